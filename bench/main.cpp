@@ -1,0 +1,110 @@
+// Runs the rows whose names contain the argument, each side in turn, and prints the medians.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "measurement.h"
+#include "row.h"
+
+namespace zeilwerk::bench {
+
+std::vector<Row>& AllRows() {
+    static std::vector<Row> rows;
+    return rows;
+}
+
+Rows::Rows(std::initializer_list<Row> rows) {
+    AllRows().insert(AllRows().end(), rows);
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int ROUNDS = 7;
+const char* const WORK_DIRECTORY = PROGRAM_DIRECTORY "/bench-work";
+
+void EnterFreshDirectory(const Row& row) {
+    fs::current_path(WORK_DIRECTORY);
+    fs::remove_all("run");
+    fs::create_directory("run");
+    for (const Input& input : row.inputs) {
+        if (!fs::exists(input.name)) {
+            RunApart([&input] {
+                std::ofstream file(input.name, std::ios::binary);
+                input.generate(file);
+            });
+        }
+        fs::create_hard_link(input.name, "run/" + input.name);
+    }
+    fs::current_path("run");
+    std::ofstream macro("BENCH.DAT", std::ios::binary);
+    macro << "VERSION 6.2\r\n";
+    for (const std::string& answer : row.answers) {
+        macro << answer << "\r\n";
+    }
+}
+
+Measurement Run(const Row& row, const std::string& command, bool onTerminal) {
+    EnterFreshDirectory(row);
+    const Measurement result = Measure(command, onTerminal);
+    if (result.exitCode != 0) {
+        std::cerr << row.name << ": `" << command << "` failed; see " << fs::current_path() << '\n';
+        std::exit(EXIT_FAILURE);
+    }
+    return result;
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+void Report(const Row& row) {
+    std::vector<double> ours;
+    std::vector<double> theirs;
+    std::vector<double> ratios;
+    double megabytes = 0;
+    for (int round = 0; round < ROUNDS; ++round) {
+        const Measurement run = Run(row, row.command, row.onTerminal);
+        megabytes = std::max(megabytes, run.megabytes);
+        ours.push_back(run.seconds);
+        theirs.push_back(Run(row, row.reference, false).seconds);
+        ratios.push_back(ours.back() / theirs.back());
+    }
+    const double ratio = Median(ratios);
+    const bool missed =
+        (row.target > 0 && ratio > row.target) || megabytes > row.memoryTargetMegabytes;
+    std::printf("%-40s %7.3f %7.3f %6.2f ", row.name.c_str(), Median(ours), Median(theirs), ratio);
+    row.target > 0 ? std::printf("%6.1f", row.target) : std::printf("%6s", "-");
+    std::printf(" %6.1f  %s%s\n", megabytes, missed ? "MISSED  " : "", row.reference.c_str());
+    if (row.keys > 0) {
+        std::printf("    %.3f ms per key\n", (Median(ours) - Median(theirs)) * 1000 / row.keys);
+    }
+    std::fflush(stdout);
+}
+
+void RunRows(const std::string& filter) {
+    setenv("LC_ALL", "C", 1);
+    setenv("PATH", (PROGRAM_DIRECTORY ":" + std::string(std::getenv("PATH"))).c_str(), 1);
+    fs::remove_all(WORK_DIRECTORY);
+    fs::create_directory(WORK_DIRECTORY);
+    std::printf("%-40s %7s %7s %6s %6s %6s  %s\n", "", "ours/s", "ref/s", "ratio", "target", "MB",
+                "reference");
+    for (const Row& row : AllRows()) {
+        if (row.name.find(filter) != std::string::npos) {
+            Report(row);
+        }
+    }
+    fs::remove_all(WORK_DIRECTORY);
+}
+
+}  // namespace
+}  // namespace zeilwerk::bench
+
+int main(int argc, char* argv[]) {
+    zeilwerk::bench::RunRows(argc > 1 ? argv[1] : "");
+}

@@ -1,0 +1,90 @@
+#include "dialogue/display.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace zeilwerk {
+namespace {
+
+constexpr int MIDDLE_COLUMN = SCREEN_COLUMNS / 2;
+
+void DrawDoubleLine(int row, int left, int right, char leftEnd, char rightEnd) {
+    PrintAt(row, left, leftEnd, Repeat(right - left - 1, U'═'_dos), rightEnd);
+}
+
+}  // namespace
+
+void SetColours(Ink foreground, Ink background) {
+    SetForeground(foreground);
+    SetBackground(background);
+}
+
+void SetForeground(Ink ink) {
+    screen.SetForeground(ink.In(shared.screenColours));
+}
+
+void SetBackground(Ink ink) {
+    screen.SetBackground(ink.In(shared.screenColours));
+}
+
+void ClearScreen(Ink foreground, Ink background) {
+    SetColours(foreground, background);
+    screen.Clear();
+}
+
+void PrintTexts(std::initializer_list<ScreenText> texts) {
+    for (const auto& [row, column, text] : texts) {
+        PrintAt(row, column, text);
+    }
+}
+
+void FillRows(int firstRow, int lastRow, char character) {
+    for (int row = firstRow; row <= lastRow; ++row) {
+        PrintAt(row, 1, Repeat(SCREEN_COLUMNS, character));
+    }
+}
+
+void BlankRows(int firstRow, int lastRow) {
+    FillRows(firstRow, lastRow, BLANK);
+}
+
+void BlankRow(int row) {
+    BlankRows(row, row);
+}
+
+void BlankInsideFrame(int row) {
+    PrintAt(row, 2, Blanks(SCREEN_COLUMNS - 2));
+}
+
+void DrawCenteredBox(int top, int bottom, int width) {
+    if (bottom < top) {
+        std::swap(top, bottom);
+    }
+    top = std::clamp(top, 1, LAST_WORK_ROW - 1);
+    bottom = std::clamp(bottom, 2, LAST_WORK_ROW);
+    const int halfWidth = std::clamp(width / 2, 1, MIDDLE_COLUMN);
+    const int left = std::min(MIDDLE_COLUMN + 1 - halfWidth, MIDDLE_COLUMN - 1);
+    const int right = MIDDLE_COLUMN + halfWidth;
+
+    for (int row = top; row <= bottom; ++row) {
+        PrintAt(row, left, U'║'_dos);
+        PrintAt(row, right, U'║'_dos);
+    }
+    DrawDoubleLine(top, left, right, U'╔'_dos, U'╗'_dos);
+    DrawDoubleLine(bottom, left, right, U'╚'_dos, U'╝'_dos);
+    screen.Locate(top + 1, left + 1);
+}
+
+void DrawScreenFrame() {
+    DrawCenteredBox(1, LAST_WORK_ROW, SCREEN_COLUMNS);
+}
+
+void DrawDivider(int row) {
+    DrawDoubleLine(row, 1, SCREEN_COLUMNS, U'╠'_dos, U'╣'_dos);
+}
+
+int CentredColumn(int length) {
+    return std::max(MIDDLE_COLUMN - length / 2, 1);
+}
+
+}  // namespace zeilwerk

@@ -1,0 +1,33 @@
+#include "dialogue/progress.h"
+
+#include "platform/console.h"
+#include "platform/keyboard.h"
+
+namespace zeilwerk {
+
+void Progress::Draw() const {
+    if (drawing_ && total_ > 0) {
+        drawing_(total_);
+    }
+}
+
+void Progress::RefreshIfDue() const {
+    if (console->RefreshDue()) {
+        Draw();
+        Refresh();
+    }
+}
+
+Progress ProgressLine(int row, std::string before, std::string after) {
+    return Progress([row, before = std::move(before), after = std::move(after)](Count total) {
+        HideCursor();
+        PrintAt(row, PROGRESS_COLUMN, before, total, after);
+    });
+}
+
+void AnnouncePass(int row) {
+    BlankRow(row);
+    PrintAt(row, PROGRESS_COLUMN, "Datei <", shared.sourceFileName, "> wird bearbeitet ... ");
+}
+
+}  // namespace zeilwerk

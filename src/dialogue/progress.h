@@ -1,0 +1,86 @@
+// The pass over a source. Its progress is drawn only when the screen is about to be refreshed, and
+// once more at the end; the check for Esc rides on the same clock.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "dialogue/display.h"
+#include "platform/byte_reader.h"
+#include "platform/line_reader.h"
+
+namespace zeilwerk {
+
+inline constexpr int PROGRESS_COLUMN = 9;
+
+/// Counts what a pass has done, and has it drawn now and then.
+class Progress {
+public:
+    using Drawing = std::function<void(Count)>;
+
+    /// Without a drawing it only keeps the program responsive.
+    explicit Progress(Drawing drawing = {}) : drawing_(std::move(drawing)) {}
+
+    /// One more line or word. It is cheap enough for any inner loop.
+    void Step() {
+        if (++total_ % STEPS_BETWEEN_CHECKS == 0) {
+            RefreshIfDue();
+        }
+    }
+
+    /// What a whole block has added, even if that is nothing.
+    void Advance(Count steps) {
+        total_ += steps;
+        RefreshIfDue();
+    }
+
+    /// Draws the total, unless nothing has been counted yet.
+    void Draw() const;
+
+    Count Total() const { return total_; }
+
+private:
+    static constexpr Count STEPS_BETWEEN_CHECKS = 64;
+
+    void RefreshIfDue() const;
+
+    Drawing drawing_;
+    Count total_ = 0;
+};
+
+/// The usual progress line: the count between two texts, from column 9, with the cursor hidden.
+Progress ProgressLine(int row, std::string before, std::string after = {});
+
+/// Blanks the progress row and prints a message in its place, from column 9 and with a line end.
+template <typename... Pieces>
+void PrintOnProgressRow(int row, const Pieces&... pieces) {
+    BlankRow(row);
+    PrintLineAt(row, PROGRESS_COLUMN, pieces...);
+}
+
+/// Says on the progress row that the source is being processed.
+void AnnouncePass(int row);
+
+/// Hands every line to `step`, counting the lines.
+template <typename Step>
+void ForEachLine(LineReader& source, Progress& progress, Step step) {
+    while (const std::optional<std::string_view> line = source.ReadLine()) {
+        progress.Step();
+        step(*line);
+    }
+    progress.Draw();
+}
+
+/// Hands every block to `step`, which returns what to count for it: its line ends, say.
+template <typename Step>
+void ForEachBlock(ByteReader& source, Progress& progress, Step step) {
+    for (std::string_view block = source.ReadBlock(); !block.empty(); block = source.ReadBlock()) {
+        progress.Advance(step(block));
+    }
+    progress.Draw();
+}
+
+}  // namespace zeilwerk

@@ -1,0 +1,35 @@
+// Yes/no questions and numbers. Their answers are recorded and replayed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zeilwerk {
+
+/// What a key other than "J" and "N" counts as. With abort, "X" aborts and the rest is yes.
+enum AskMode { ASK_DEFAULT_NO, ASK_DEFAULT_YES, ASK_WITH_ABORT };
+enum Answer { ANSWER_NO, ANSWER_YES, ANSWER_ABORT };
+
+/// Asks "(Ja/Nein) ? " at column 65 of the cursor's row, and ends the line.
+Answer AskYesNo(AskMode mode);
+
+/// Prints a question and asks it; true for yes.
+bool AskAt(int row, int column, std::string_view question, AskMode mode);
+bool AskAtColumn(int column, std::string_view question, AskMode mode);
+
+/// Prints a question on the cursor's row and asks it with abort.
+Answer ConfirmAtColumn(int column, std::string_view question);
+
+/// The digits of a line typed at the cursor, up to its first "." or ","; "0" if there are none.
+/// A replayed line comes back as it stands.
+std::string InputDigits();
+
+/// InputDigits as a number; error 6 beyond 16 or 32 bits. A replayed one can be negative.
+int InputNumber();
+std::int32_t InputLongNumber();
+
+/// InputNumber, brought into a range.
+int InputClampedNumber(int lowest, int highest);
+
+}  // namespace zeilwerk

@@ -1,0 +1,85 @@
+#include "dialogue/typed_file_choice.h"
+
+#include "dialogue/directory_listing.h"
+#include "dialogue/display.h"
+#include "dialogue/input_point.h"
+#include "dialogue/name_bars.h"
+#include "dialogue/status_line.h"
+#include "dialogue/tones.h"
+#include "platform/drives.h"
+#include "platform/keyboard.h"
+#include "text/letter_case.h"
+
+namespace zeilwerk {
+namespace {
+
+void DrawScreen() {
+    ClearScreen(BLACK, WHITE);
+    SetColours(BRIGHT_WHITE, MAGENTA);
+    PrintAt(3, 6, Blanks(70));
+    PrintAt(3, 30, "DATEI-NAME EINGEBEN");
+    DrawCenteredBox(2, 4, 70);
+    RecallLastNames();
+    SetColours(BLACK, WHITE);
+    screen.Locate(6, 1);
+}
+
+std::string AskName() {
+    BlankRow(screen.Row());
+    SetColours(YELLOW, BLACK);
+    PrintAtColumn(5, " Eingabe von <ENTER> ohne Datei-Namen bricht diesen Programm-Teil ab !");
+    SetColours(BLACK, WHITE);
+    PrintLine();
+    BlankRow(screen.Row());
+    PrintAtColumn(6, "DATEINAME zur Bearbeitung: <");
+    std::string name = ToUpper(Trim(ReadTypedLine()));
+
+    const std::string echo = Compose("DATEI zur Bearbeitung: <", name, ">");
+    BlankRow(screen.Row());
+    PrintLineAtColumn(CentredColumn(Length(echo)), echo);
+    PrintLine();
+    return name;
+}
+
+void ReportEmptyName() {
+    PlayFallingTones();
+    HideCursor();
+    PrintLineAtColumn(30, "UNGÜLTIGER DATEINAME !"_dos);
+    PrintLine();
+    ShowStatusLine(STATUS_CANCELLED);
+}
+
+bool OfferAnotherAttempt() {
+    PlayFallingTones();
+    PrintLineAtColumn(9, "***  Der Computer hat die angegebene Datei nicht gefunden !  ***");
+    PrintLineAtColumn(10, "***   Bitte Datei-Name, PATH, Laufwerk, etc. überprüfen !  ***"_dos);
+    shared.sourceFileName.clear();
+    PrintLine();
+    ShowCursor();
+    PrintAtColumn(25, "Nochmals Dateiname eingeben ? ");
+    const char key = ReadCapitalKey();
+    PrintLine(key);
+    return key != 'N';
+}
+
+}  // namespace
+
+std::string ChooseByTypedName() {
+    do {
+        DrawScreen();
+        ShowDirectoryListing();
+        std::string name = AskName();
+        if (name.empty()) {
+            ReportEmptyName();
+            break;
+        }
+        if (FileExists(name)) {
+            HideCursor();
+            ShowStatusLine(STATUS_CONTINUE);
+            return name;
+        }
+    } while (OfferAnotherAttempt());
+    return {};
+}
+
+}  // namespace zeilwerk

@@ -1,0 +1,11 @@
+// The macro edition's file choice: a typed name, after a directory listing if one is wanted.
+#pragma once
+
+#include <string>
+
+namespace zeilwerk {
+
+/// Asks until a name is found on the disk; empty if the user gives up.
+std::string ChooseByTypedName();
+
+}  // namespace zeilwerk

@@ -1,0 +1,8 @@
+// The extraction of readable text from any file.
+#pragma once
+
+namespace zeilwerk {
+
+void ExtractReadableText();
+
+}  // namespace zeilwerk

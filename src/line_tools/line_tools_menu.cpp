@@ -1,0 +1,7 @@
+#include "line_tools/line_tools_menu.h"
+
+namespace zeilwerk {
+
+void RunLineTools() {}
+
+}  // namespace zeilwerk

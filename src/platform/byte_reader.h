@@ -1,0 +1,33 @@
+// Byte access to a file: every byte as it is, handed out in blocks from one reused buffer.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "platform/files.h"
+
+namespace zeilwerk {
+
+class ByteReader {
+public:
+    static constexpr std::size_t BLOCK_SIZE = 64 * 1024;
+
+    ByteReader(Channel channel, std::string_view name);
+
+    /// The next bytes, no more than `most` or a block; none at the end of the file.
+    /// They are valid until the next read.
+    std::string_view ReadBlock(std::size_t most = BLOCK_SIZE);
+
+    Count Size() const { return file_.Size(); }
+    Count Offset() const { return offset_; }
+    void Seek(Count offset) { offset_ = offset; }
+    void Close() { file_.Close(); }
+
+private:
+    OpenFile file_;
+    std::vector<char> buffer_;
+    Count offset_ = 0;
+};
+
+}  // namespace zeilwerk

@@ -1,0 +1,45 @@
+#include "platform/file_writer.h"
+
+#include <utility>
+
+#include "platform/drives.h"
+
+namespace zeilwerk {
+
+FileWriter::FileWriter(Channel channel, std::string_view name, Mode mode)
+    : FileWriter(HostPathOf(name), channel, mode) {}
+
+FileWriter::FileWriter(const HostPath& path, Channel channel, Mode mode)
+    : file_(channel, path, mode), buffer_(BUFFER_SIZE) {}
+
+FileWriter FileWriter::AppendingToHostPath(Channel channel, const HostPath& path) {
+    return {path, channel, Mode::Append};
+}
+
+FileWriter::~FileWriter() {
+    try {
+        Flush();
+    } catch (const RunTimeError&) {
+        // The tool is being abandoned already and will claim no success.
+    }
+}
+
+void FileWriter::Flush() {
+    file_.Write({buffer_.data(), std::exchange(used_, 0)});
+}
+
+void FileWriter::Close() {
+    Flush();
+    file_.Close();
+}
+
+void FileWriter::WritePastBuffer(std::string_view bytes) {
+    Flush();
+    if (bytes.size() >= BUFFER_SIZE / 2) {
+        file_.Write(bytes);
+    } else {
+        Write(bytes);
+    }
+}
+
+}  // namespace zeilwerk

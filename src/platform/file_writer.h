@@ -1,0 +1,57 @@
+// Buffered output to a file. Only Close tells that everything was written, so call it before any
+// message of success. A writer that is abandoned, by Esc or an error, keeps what it was given.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "platform/files.h"
+
+namespace zeilwerk {
+
+class FileWriter {
+public:
+    using Mode = OpenFile::Mode;
+
+    FileWriter(Channel channel, std::string_view name, Mode mode = Mode::Create);
+    FileWriter(const FileWriter&) = delete;
+    FileWriter& operator=(const FileWriter&) = delete;
+    ~FileWriter();
+
+    /// Appends to a file or device that is named the host's way.
+    static FileWriter AppendingToHostPath(Channel channel, const HostPath& path);
+
+    void Write(std::string_view bytes) {
+        if (bytes.size() > BUFFER_SIZE - used_) {
+            WritePastBuffer(bytes);
+            return;
+        }
+        std::copy(bytes.begin(), bytes.end(), buffer_.data() + used_);
+        used_ += bytes.size();
+    }
+
+    void Write(char byte) { Write({&byte, 1}); }
+
+    /// The text and CR LF.
+    void WriteLine(std::string_view text = {}) {
+        Write(text);
+        Write(LINE_END);
+    }
+
+    void Flush();
+    void Close();
+
+private:
+    static constexpr std::size_t BUFFER_SIZE = 64 * 1024;
+
+    FileWriter(const HostPath& path, Channel channel, Mode mode);
+    void WritePastBuffer(std::string_view bytes);
+
+    OpenFile file_;
+    std::vector<char> buffer_;
+    std::size_t used_ = 0;
+};
+
+}  // namespace zeilwerk

@@ -1,0 +1,152 @@
+#include "platform/terminal_session.h"
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <initializer_list>
+
+#include "platform/screen.h"
+
+namespace zeilwerk {
+namespace {
+
+// Alternate screen, no automatic wrap, block cursor; and the way back.
+constexpr std::string_view ENTER_SEQUENCE = "\x1B[?1049h\x1B[?7l\x1B[2 q";
+constexpr std::string_view LEAVE_SEQUENCE =
+    "\x1B[0m\x1B[2J\x1B[H\x1B[0 q\x1B[?7h\x1B[?25h\x1B[?1049l";
+constexpr std::string_view GROW_REQUEST = "\x1B[8;25;80t";
+
+constexpr std::initializer_list<int> FATAL_SIGNALS = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
+                                                      SIGABRT, SIGBUS,  SIGFPE, SIGILL};
+
+// Signal handlers use these, and call nothing that is unsafe in a handler.
+termios userModes;
+bool inputIsTerminal = false;
+volatile std::sig_atomic_t redrawRequested = 0;
+
+void EnterTerminal() {
+    if (inputIsTerminal) {
+        termios modes = userModes;
+        modes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
+        modes.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON | ISTRIP);
+        modes.c_cc[VMIN] = 1;
+        modes.c_cc[VTIME] = 0;
+        tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+    }
+    WriteToStandardOutput(ENTER_SEQUENCE);
+    redrawRequested = 1;
+}
+
+void LeaveTerminal() {
+    WriteToStandardOutput(LEAVE_SEQUENCE);
+    if (inputIsTerminal) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &userModes);
+    }
+}
+
+// A signal that our caller chose to ignore stays ignored.
+void Handle(int signal, void (*handler)(int)) {
+    struct sigaction action {};
+    sigaction(signal, nullptr, &action);
+    if (action.sa_handler != SIG_IGN) {
+        action.sa_handler = handler;
+        action.sa_flags = SA_RESTART | SA_NODEFER;
+        sigaction(signal, &action, nullptr);
+    }
+}
+
+void OnFatalSignal(int signal) {
+    Handle(signal, SIG_DFL);
+    LeaveTerminal();
+    raise(signal);
+}
+
+void OnSuspend(int signal) {
+    const int interruptedErrno = errno;
+    LeaveTerminal();
+    Handle(signal, SIG_DFL);
+    raise(signal);  // returns when the program is resumed
+    Handle(signal, OnSuspend);
+    EnterTerminal();
+    errno = interruptedErrno;
+}
+
+void OnResize(int /*signal*/) {
+    redrawRequested = 1;
+}
+
+}  // namespace
+
+TerminalSession::TerminalSession() {
+    inputIsTerminal = tcgetattr(STDIN_FILENO, &userModes) == 0;
+    for (const int signal : FATAL_SIGNALS) {
+        Handle(signal, OnFatalSignal);
+    }
+    Handle(SIGTSTP, OnSuspend);
+    Handle(SIGWINCH, OnResize);
+    EnterTerminal();
+    if (!IsLargeEnough()) {
+        WriteToStandardOutput(GROW_REQUEST);
+    }
+}
+
+TerminalSession::~TerminalSession() {
+    LeaveTerminal();
+    for (const int signal : FATAL_SIGNALS) {
+        Handle(signal, SIG_DFL);
+    }
+    Handle(SIGTSTP, SIG_DFL);
+}
+
+bool TerminalSession::TakeRedrawRequest() {
+    if (redrawRequested == 0) {
+        return false;
+    }
+    redrawRequested = 0;
+    return true;
+}
+
+bool TerminalSession::IsLargeEnough() {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0) {
+        return true;
+    }
+    return size.ws_row >= SCREEN_ROWS && size.ws_col >= SCREEN_COLUMNS;
+}
+
+bool WaitForInput(std::optional<std::chrono::milliseconds> limit) {
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    if (limit) {
+        return poll(&input, 1, static_cast<int>(limit->count())) > 0;
+    }
+    // Held back until the wait begins, no request for a redraw can slip in after the test for one.
+    sigset_t redrawSignals;
+    sigset_t usualMask;
+    sigemptyset(&redrawSignals);
+    sigaddset(&redrawSignals, SIGWINCH);
+    sigaddset(&redrawSignals, SIGTSTP);
+    sigprocmask(SIG_BLOCK, &redrawSignals, &usualMask);
+    const bool readable = redrawRequested == 0 && ppoll(&input, 1, nullptr, &usualMask) > 0;
+    sigprocmask(SIG_SETMASK, &usualMask, nullptr);
+    return readable;
+}
+
+void WriteToStandardOutput(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
+        if (written >= 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        } else if (errno == EAGAIN) {
+            pollfd output{STDOUT_FILENO, POLLOUT, 0};
+            poll(&output, 1, -1);
+        } else if (errno != EINTR) {
+            return;
+        }
+    }
+}
+
+}  // namespace zeilwerk

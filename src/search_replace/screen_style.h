@@ -1,0 +1,16 @@
+// The look that all screens of search and replace share.
+#pragma once
+
+#include "dialogue/display.h"
+
+namespace zeilwerk {
+
+inline void UseTextColours() {
+    SetColours(BLACK, WHITE);
+}
+
+inline void UseTitleColours() {
+    SetColours(YELLOW, BLACK);
+}
+
+}  // namespace zeilwerk

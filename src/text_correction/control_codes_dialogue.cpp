@@ -1,0 +1,7 @@
+#include "text_correction/control_codes_dialogue.h"
+
+namespace zeilwerk {
+
+void RemoveControlCodes() {}
+
+}  // namespace zeilwerk

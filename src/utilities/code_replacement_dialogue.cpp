@@ -1,0 +1,7 @@
+#include "utilities/code_replacement_dialogue.h"
+
+namespace zeilwerk {
+
+void ReplaceCodes() {}
+
+}  // namespace zeilwerk

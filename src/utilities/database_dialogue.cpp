@@ -1,0 +1,7 @@
+#include "utilities/database_dialogue.h"
+
+namespace zeilwerk {
+
+void RunDatabaseFieldTools() {}
+
+}  // namespace zeilwerk

@@ -1,0 +1,42 @@
+// Stands in for the terminal: keys come from a script, and every screen shown is kept.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/key_decoder.h"
+
+namespace zeilwerk {
+
+class ScriptedConsole final : public Console {
+public:
+    /// Adds keys, written as a terminal sends them. Each is pressed when the program waits.
+    void Type(std::string_view keys) { decoder_.Feed(keys); }
+
+    /// Presses Esc while the program is busy, once its screen shows this UTF-8 text.
+    void PressEscapeOnSeeing(std::string text) { escapeCue_ = std::move(text); }
+
+    bool HasKeysLeft() const { return decoder_.HasUnfinishedKey(); }
+
+    bool RefreshDue() override { return true; }
+    void Show(const Screen& contents) override;
+    std::optional<Key> PressedKey() override;
+    Key NextKey(const Screen& contents) override;
+    void Sound(std::span<const Tone> tones) override;
+
+    /// The screen at each wait for a key and at each refresh.
+    std::vector<Screen> screens;
+
+    /// A letter for each signal: R for rising tones, F for falling tones, B for the beep.
+    std::string sounds;
+
+private:
+    KeyDecoder decoder_;
+    std::optional<std::string> escapeCue_;
+    bool escapePressed_ = false;
+};
+
+}  // namespace zeilwerk
