@@ -1,0 +1,63 @@
+#include "platform/files.h"
+
+#include <sys/stat.h>
+
+#include "platform/byte_reader.h"
+#include "platform/file_writer.h"
+#include "support/sandbox.h"
+
+namespace zeilwerk {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Files = Sandbox;
+
+int ErrorOfReading(std::string_view name) {
+    return ErrorOf([name] { ByteReader(SOURCE_CHANNEL, name); });
+}
+
+int ErrorOfWriting(std::string_view name, FileWriter::Mode mode = FileWriter::Mode::Create) {
+    return ErrorOf([name, mode] { FileWriter(EXTRA_CHANNEL, name, mode); });
+}
+
+TEST_F(Files, HostConditionsHaveTheirErrorNumbers) {
+    fs::create_directory("dir");
+    mkfifo("pipe", 0600);
+    EXPECT_EQ(ErrorOfReading("NONE.TXT"), 53);
+    EXPECT_EQ(ErrorOfReading("NONE\\A.TXT"), 76);
+    EXPECT_EQ(ErrorOfReading("A:A.TXT"), 71);
+    EXPECT_EQ(ErrorOfReading("DIR"), 75);
+    EXPECT_EQ(ErrorOfReading("PIPE"), 75);
+    EXPECT_EQ(ErrorOfReading("*.TXT"), 64);
+    EXPECT_EQ(ErrorOfWriting(std::string(300, 'A')), 64);
+    EXPECT_EQ(FileNames(), (std::vector<std::string>{"dir", "pipe"}));
+}
+
+TEST_F(Files, AnInputIsSafeUnderEverySpellingUntilItIsReleased) {
+    WriteFile("brief.txt", "original");
+    fs::create_symlink("brief.txt", "SOFT");
+    fs::create_hard_link("brief.txt", "HARD");
+    ProtectInput("C:\\BRIEF.TXT");
+    for (const std::string name : {"Brief.txt", "..\\c\\brief.txt", "SOFT", "HARD"}) {
+        EXPECT_EQ(ErrorOfWriting(name), 55) << name;
+        EXPECT_EQ(ErrorOfWriting(name, FileWriter::Mode::Append), 55) << name;
+        EXPECT_EQ(ErrorOf([&] { DeleteFile(name); }), 55) << name;
+    }
+    EXPECT_EQ(ReadFile("brief.txt"), "original");
+
+    ReleaseInputs();
+    EXPECT_EQ(ErrorOfWriting("BRIEF.TXT"), 0);
+    EXPECT_EQ(ReadFile("brief.txt"), "");
+}
+
+TEST_F(Files, NoFileIsWrittenThroughTwoChannels) {
+    const std::string twins[] = {"NEU.ASC", "c:\\neu.asc"};
+    EXPECT_EQ(ErrorOf([&] { RequireSafeOutputs(twins); }), 55);
+    const FileWriter first(COPY_CHANNEL, twins[0]);
+    EXPECT_EQ(ErrorOfWriting(twins[1]), 55);
+    EXPECT_EQ(ErrorOfReading(twins[1]), 55);
+}
+
+}  // namespace
+}  // namespace zeilwerk

@@ -1,0 +1,76 @@
+#include "support/real_program.h"
+#include "support/sandbox.h"
+
+namespace zeilwerk {
+namespace {
+
+class HostTerminal : public Sandbox {
+protected:
+    /// Starts the program so that the shell says afterwards whether the modes are as before.
+    void Start() const {
+        WriteFile("run", "before=$(stty -g); trap : INT; zeilwerk; code=$?\n"
+                         "[ $before = $(stty -g) ] && echo restored with $code\n");
+        terminal.Start("sh run");
+        ASSERT_TRUE(terminal.Shows("Haupt-AUSWAHL-MENU"));
+    }
+
+    std::string ScreenAndCursor() const {
+        return terminal.Command("display -p '#{alternate_on} #{cursor_flag}'");
+    }
+
+    Tmux terminal;
+};
+
+TEST_F(HostTerminal, TakesKeysShowsColoursAndIsRestoredAtTheEnd) {
+    WriteFile("größe.txt", "");
+    Start();
+    EXPECT_EQ(ScreenAndCursor(), "1 1\n");
+    EXPECT_NE(terminal.Command("capture-pane -p -e").find("\x1B[97m\x1B[44m   SUCHEN"),
+              std::string::npos);
+    terminal.Send("3 j");
+    ASSERT_TRUE(terminal.Shows("DATEI AUSWÄHLEN"));
+    terminal.Send("F5 g ö Left r End ß e .txt Enter");
+    ASSERT_TRUE(terminal.Shows("<C:\\GRÖßE.TXT>"));
+    terminal.Send("Enter");
+    ASSERT_TRUE(terminal.Shows("kein gültiger Datei-Name"));
+    terminal.Send("Escape");
+    ASSERT_TRUE(terminal.Shows("Haupt-AUSWAHL-MENU"));
+    terminal.Send("9");
+    EXPECT_TRUE(terminal.Shows("restored with 0"));
+    EXPECT_EQ(ScreenAndCursor(), "0 1\n");
+}
+
+TEST_F(HostTerminal, IsRestoredAfterCtrlC) {
+    Start();
+    terminal.Send("C-c");
+    EXPECT_TRUE(terminal.Shows("restored with 130"));
+    EXPECT_EQ(ScreenAndCursor(), "0 1\n");
+}
+
+TEST_F(HostTerminal, IsRedrawnAfterAResizeAndAfterCtrlZ) {
+    Start();
+    terminal.Command("resize-window -x 80 -y 24");
+    EXPECT_TRUE(terminal.Shows("80 x 25"));
+    terminal.Command("resize-window -x 100 -y 30");
+    ASSERT_TRUE(terminal.Shows("<ZEIL-WERK> BEENDEN"));
+    terminal.Send("C-z");
+    ASSERT_TRUE(terminal.Shows("Stopped"));
+    terminal.Start("fg");
+    EXPECT_TRUE(terminal.Shows("<ZEIL-WERK> BEENDEN"));
+}
+
+using WithoutTerminal = Sandbox;
+
+TEST_F(WithoutTerminal, APipeGivesTheKeysAndItsEndLeavesTheScreenAsText) {
+    const ShellResult ended = RunShell("printf '3j \\033 9' | zeilw86");
+    EXPECT_EQ(ended.exitCode, 0);
+    EXPECT_EQ(ended.output, "");
+
+    const ShellResult starved = RunShell("printf 'x3nn' | zeilwerk");
+    EXPECT_EQ(starved.exitCode, 1);
+    EXPECT_TRUE(starved.output.ends_with("ERSETZEN           (Ja/Nein) ?\n")) << starved.output;
+    EXPECT_EQ(starved.output.find_first_of("\x1B\a"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zeilwerk

@@ -1,0 +1,34 @@
+#include "platform/keyboard.h"
+
+#include "support/sandbox.h"
+
+namespace zeilwerk {
+namespace {
+
+using namespace keys;
+using Keyboard = Sandbox;
+
+TEST_F(Keyboard, ALineCanBeEdited) {
+    Script().Type("xbcdd\x7F" + HOME + "\x1B[3~a" + END + LEFT + "ß" + ENTER);
+    EXPECT_EQ(ReadTypedLine(), "abcßd"_dos);
+    EXPECT_EQ(screen.Text(), "abcßd\n");
+    EXPECT_EQ(screen.Column(), 6);
+}
+
+TEST_F(Keyboard, ALongLineScrollsWithItsStart) {
+    screen.Locate(25, 71);
+    Script().Type(Times(300, "x") + Times(245, "\x7F") + ENTER);
+    EXPECT_EQ(ReadTypedLine(), Times(10, "x"));
+    EXPECT_EQ(screen.Text(), Times(20, "\n") + Times(70, " ") + Times(10, "x") + "\n");
+}
+
+TEST_F(Keyboard, EscLetsABlockingReadCompleteButNotAPoll) {
+    Script().Type(ESC + "1" + "a" + ESC + "b" + ENTER + ESC + "z");
+    EXPECT_THROW(ReadKey(), EscapePressed);
+    EXPECT_THROW(ReadTypedLine(), EscapePressed);
+    EXPECT_THROW(PollForKey(), EscapePressed);
+    EXPECT_EQ(ReadKey(), 'z');
+}
+
+}  // namespace
+}  // namespace zeilwerk
