@@ -1,0 +1,42 @@
+#include <utility>
+
+#include "row.h"
+#include "sample_text.h"
+
+namespace zeilwerk::bench {
+namespace {
+
+using Answers = std::vector<std::string>;
+
+const std::string STRIP_INDENTATION = "sed 's/^ *//' TEXT.TXT";
+
+/// A run of one line tool on the sample text: its dialogue, and its questions after the pass.
+Row LineToolRow(const std::string& name, const Answers& dialogue, const Answers& closing = {},
+                std::string reference = STRIP_INDENTATION, double target = 1.0) {
+    Answers answers;
+    for (const Answers& stage :
+         {Answers{"7", "2"}, dialogue, Answers{"J", "TEXT.TXT", "NEU.ASC", "J"}, closing,
+          Answers{"9", "9"}}) {
+        answers.insert(answers.end(), stage.begin(), stage.end());
+    }
+    return {.name = "line tools: " + name,
+            .inputs = {SampleText()},
+            .answers = answers,
+            .reference = std::move(reference),
+            .target = target};
+}
+
+const Rows ROWS{
+    LineToolRow("trimming", {"1", "J", "J", "J"}),
+    LineToolRow("column copy", {"2", "5", "30", "N", "N"}, {}, "cut -b 5-30 TEXT.TXT"),
+    LineToolRow("deleting", {"3", "2", "32"}),
+    LineToolRow("inserting", {"4", "-->", "20", "J"}),
+    LineToolRow("layout",
+                {"5", "J", "J", "J", "J", "4", "J", "1", "1", "4", "0", "J", "40", "N", "J", "J",
+                 "10", "45", "I"},
+                {"N", "N"}),
+    LineToolRow("field marks and table", {"6", "44", "N", "3"}, {"J"}, STRIP_INDENTATION, 2.0),
+};
+
+}  // namespace
+}  // namespace zeilwerk::bench

@@ -1,0 +1,54 @@
+// The rule of the sixth line tool. A first pass gives every line its minimum of field marks and
+// measures the fields; a second pass sets the completed lines as the rows of a table.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zeilwerk {
+
+struct FieldMarkOptions {
+    static constexpr char QUOTATION_MARK = '"';
+
+    /// A line with more marks than its minimum and these is taken to be no record at all.
+    static constexpr int TOLERATED_SURPLUS = 97;
+
+    char fieldMarkCode = 0;
+    bool skipQuotedMarks = false;
+    int minimumMarks = 1;
+
+    int MostMarks() const { return minimumMarks + TOLERATED_SURPLUS; }
+};
+
+class FieldMarkTable {
+public:
+    /// A row can be as long as the whole source, so it is handed over in pieces. All but its last
+    /// have at least this size.
+    static constexpr std::size_t PIECE_SIZE = 64 * 1024;
+    using Sink = std::function<void(std::string_view)>;
+
+    explicit FieldMarkTable(const FieldMarkOptions& options);
+
+    /// Measures a line and returns it completed, valid until the next call; nothing if it has too
+    /// many marks.
+    std::optional<std::string_view> CompleteFieldMarks(std::string_view line);
+
+    /// Writes the row of a completed line, with its line end. No field is ever cut.
+    void WriteRow(std::string_view line, const Sink& write);
+
+private:
+    std::size_t FindMark(std::string_view text) const;
+    bool EndsInQuotation(std::string_view field) const;
+    void Measure(std::size_t field, std::size_t width);
+    void AppendCell(std::size_t field, std::string_view text);
+
+    FieldMarkOptions options_;
+    std::vector<std::size_t> fieldWidths_;  ///< one for each column of the table
+    std::string buffer_;
+};
+
+}  // namespace zeilwerk

@@ -1,0 +1,46 @@
+// What a line tool gives to the frame that runs it: a dialogue, a step on a line and its end steps.
+// The frame calls them in the order in which they stand here, on a tool made for this one run.
+#pragma once
+
+#include <string_view>
+
+#include "platform/file_writer.h"
+
+namespace zeilwerk {
+
+class LineTool {
+public:
+    enum DialogueEnd {
+        Answered,
+        Refused,    ///< the run is cancelled with tones and a message
+        Abandoned,  ///< the run ends at once and in silence
+    };
+
+    virtual ~LineTool() = default;
+
+    virtual DialogueEnd RunDialogue() = 0;
+
+    /// Comes before the choice of the source. False if no file was chosen.
+    virtual bool ChooseExtraFile() { return true; }
+
+    /// Comes before the copy is created, so that a failure here leaves an older copy as it is.
+    virtual void OpenExtraFile() {}
+
+    /// Writes what becomes of a line.
+    virtual void Step(std::string_view line, FileWriter& copy) = 0;
+
+    /// Whether the last line has ended the run. Then the explanation is all that follows.
+    virtual bool HasGivenUp() const { return false; }
+    virtual void ExplainGivingUp() const {}
+
+    /// Comes before any message of success.
+    virtual void FinishExtraFile(FileWriter& /*copy*/) {}
+
+    /// The tool's own messages and questions after the pass, while the copy is still open.
+    virtual void Conclude(FileWriter& /*copy*/) {}
+
+    /// What the tool makes of the finished copy.
+    virtual void FollowUp(int /*progressRow*/) {}
+};
+
+}  // namespace zeilwerk
