@@ -3,6 +3,7 @@
 
 namespace zeilwerk {
 
+/// A count writes ANZAHL.ASC without asking, and leaves that name in `copyFileName`.
 void ShowAsciiCodes();
 
 }  // namespace zeilwerk

@@ -3,6 +3,7 @@
 
 namespace zeilwerk {
 
+/// Works on any file: no byte has a special meaning, not even 26.
 void ReplaceCodes();
 
 }  // namespace zeilwerk

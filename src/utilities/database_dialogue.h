@@ -3,6 +3,7 @@
 
 namespace zeilwerk {
 
+/// Converts a file between delimited, fixed-length and random-access layouts, in one of six modes.
 void RunDatabaseFieldTools();
 
 }  // namespace zeilwerk

@@ -3,6 +3,7 @@
 
 namespace zeilwerk {
 
+/// Runs one of the four functions, and returns to the second menu.
 void SplitJoinMixFiles();
 
 }  // namespace zeilwerk

@@ -1,0 +1,81 @@
+#include "utilities/join_dialogue.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dialogue/status_line.h"
+#include "platform/drives.h"
+#include "utilities/block_pass.h"
+#include "utilities/part_files.h"
+#include "utilities/split_join_mix_screen.h"
+
+namespace zeilwerk {
+namespace {
+
+constexpr int WORK_ROW = 22;
+
+std::vector<std::string> FindParts(const PartFiles& parts) {
+    int lastPart = 0;
+    while (lastPart < MAX_PARTS && FileExists(parts.Name(lastPart + 1))) {
+        ++lastPart;
+    }
+    return parts.NamesUpTo(lastPart);
+}
+
+void Announce(std::string_view targetName) {
+    PrintLineAtColumn(5, "Dateien werden in Datei ", targetName, " zusammengefügt ..."_dos);
+    if (FileExists(targetName)) {
+        PrintLineAtColumn(5, "Datei ", targetName,
+                          " existiert bereits ... Daten werden angefügt!"_dos);
+    }
+}
+
+void AppendParts(const std::vector<std::string>& names, std::string_view targetName) {
+    for (const std::string& name : names) {
+        ProtectInput(name);
+    }
+    FileWriter target(COPY_CHANNEL, targetName, FileWriter::Mode::Append);
+    for (const std::string& name : names) {
+        ByteReader part(SOURCE_CHANNEL, name);
+        Progress progress([&](Count lines) {
+            PrintOnWorkRow(WORK_ROW, PROGRESS_COLUMN, "Datei ", name, " : Zeilen-Nr.", lines + 1,
+                           " >> ", targetName);
+        });
+        ForEachBlock(part, progress, [&target](std::string_view block) {
+            target.Write(block);
+            return CountLineFeeds(block);
+        });
+    }
+    target.Close();
+}
+
+/// False if there is no first part.
+bool Join(const PartFiles& parts) {
+    const std::vector<std::string> names = FindParts(parts);
+    if (names.empty()) {
+        PrintLine(parts.notFoundMessage);
+        return false;
+    }
+    Announce(parts.joinedName);
+    AppendParts(names, parts.joinedName);
+    PrintOnWorkRow(WORK_ROW, 14, "Datei <", parts.joinedName, "> aus <", parts.prefix, "001> - <",
+                   names.back(), "> erstellt.");
+    return true;
+}
+
+}  // namespace
+
+void JoinPartFiles() {
+    const std::optional<SplitKind> kind = AskSplitKind({
+        {15, 23, "ZUSAMMENFÜGEN  -  ASCII-Datei   <A>"_dos},
+        {16, 38, "-  BINÄR-Datei   <B>"_dos},
+    });
+    if (kind && Join(PartFilesOf(*kind))) {
+        ShowStatusLine(STATUS_CONTINUE);
+    } else {
+        ReportProcessCancelled();
+    }
+}
+
+}  // namespace zeilwerk

@@ -1,0 +1,36 @@
+// Feeds the block rules in their tests, and types the code sequences that their dialogues ask for.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "text/bytes.h"
+#include "utilities/block_rule.h"
+
+namespace zeilwerk {
+
+/// Every case runs with each of these, so that a block ends everywhere, and nowhere.
+inline constexpr std::size_t TEST_BLOCK_SIZES[] = {1, 2, 3, 10000};
+
+inline PieceSink AppendingTo(std::string& output) {
+    return [&output](std::string_view piece) { output += piece; };
+}
+
+inline void FeedInBlocks(BlockRule& rule, std::string_view source, std::size_t blockSize) {
+    for (std::size_t start = 0; start < source.size() && !rule.HasEnded(); start += blockSize) {
+        rule.Feed(source.substr(start, blockSize));
+    }
+    rule.Finish();
+}
+
+/// The keys that enter and confirm a code sequence.
+inline std::string TypedCodes(std::string_view bytes) {
+    std::string keys = std::to_string(bytes.size()) + CR;
+    for (const char byte : bytes) {
+        keys += std::to_string(Code(byte)) + CR;
+    }
+    return bytes.empty() ? keys : keys + 'j';
+}
+
+}  // namespace zeilwerk

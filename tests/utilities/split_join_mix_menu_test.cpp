@@ -1,0 +1,108 @@
+#include <algorithm>
+#include <random>
+
+#include "support/sandbox.h"
+#include "utilities/block_feeding.h"
+
+namespace zeilwerk {
+namespace {
+
+using namespace keys;
+using Names = std::vector<std::string>;
+
+const std::string SEPARATE_AT_HASH = "75a" + ANY + TypedCodes("#") + TypedCodes("") + "jn";
+
+class SplitJoinMix : public Sandbox {
+protected:
+    SplitJoinMix() { WriteFile("a.txt", "a\r\n#b\r\nc\r\n"); }
+};
+
+TEST_F(SplitJoinMix, ASplitBySizeAndAJoinGiveBackAnyFile) {
+    std::string bytes(250'001, 0);
+    std::mt19937 random(1);
+    std::ranges::generate(bytes, [&] { return static_cast<char>(random()); });
+    WriteFile("b.bin", bytes);
+    RunInteractive("75zb100\r" + Source("b.bin") + ANY + "5wc");
+    EXPECT_TRUE(Saw("<C:\\B.BIN> wurde in <BIN.001> - <BIN.003> zerlegt!"));
+    EXPECT_TRUE(Saw("Datei <BIN.NEU> aus <BIN.001> - <BIN.003> erstellt."));
+    EXPECT_EQ(ReadFile("BIN.002").size(), 100'000);
+    EXPECT_TRUE(ReadFile("BIN.NEU") == bytes);
+}
+
+TEST_F(SplitJoinMix, LeftoversStayAndAJoinAppendsUpToTheFirstGap) {
+    for (const char* name : {"asc.001", "asc.003", "asc.005", "asc.neu"}) {
+        WriteFile(name, name);
+    }
+    RunInteractive("75za2\r" + Source("a.txt") + ANY + "5wa");
+    EXPECT_TRUE(Saw("ACHTUNG: frühere Dateien >ASC.*< werden überschrieben!"));
+    EXPECT_TRUE(Saw("Datei ASC.NEU existiert bereits"));
+    EXPECT_EQ(ReadFile("asc.neu"), "asc.neu" + ReadFile("a.txt") + "asc.003");
+}
+
+TEST_F(SplitJoinMix, ASplitIsRefusedOnlyIfItWouldReachItsSource) {
+    WriteFile("ASC.001", "alt");
+    WriteFile("asc.002", "a\nb\n");
+    RunInteractive("75za2\r" + Source("asc.002"));
+    EXPECT_TRUE(Saw("Ungültiger Datei-Name"));
+    EXPECT_EQ(ReadFile("ASC.001"), "alt");
+
+    RunInteractive("75za3\r" + Source("asc.002"));
+    EXPECT_EQ(ReadFile("ASC.001"), "a\nb\n");
+    EXPECT_EQ(ReadFile("asc.002"), "a\nb\n");
+}
+
+TEST_F(SplitJoinMix, APartThatCannotBeWrittenIsNoSuccess) {
+    const FullDisk disk(3);
+    RunInteractive("75zc35\r" + Source("a.txt"));
+    EXPECT_TRUE(Saw("Disk voll"));
+    EXPECT_FALSE(Exists("BIN.002"));
+}
+
+TEST_F(SplitJoinMix, SeparatesIntoTwoCopies) {
+    RunInteractive(SEPARATE_AT_HASH + Source("a.txt") + Copy("x") + ANY + Copy("y"));
+    EXPECT_TRUE(Saw("C:\\A.TXT wurde in X.ASC + Y.ASC kopiert!"));
+    EXPECT_EQ(ReadFile("X.ASC"), "a\r\n");
+    EXPECT_EQ(ReadFile("Y.ASC"), "b\r\nc\r\n");
+}
+
+TEST_F(SplitJoinMix, TheTwoCopiesCannotBeOneFile) {
+    WriteFile("x.asc", "alt");
+    RunInteractive(SEPARATE_AT_HASH + Source("a.txt") + Copy("x") + ANY + Copy("c:\\x"));
+    EXPECT_TRUE(Saw("Die 2 KOPIEN benötigen VERSCHIEDENE Namen!"));
+    EXPECT_EQ(ReadFile("x.asc"), "alt");
+}
+
+TEST_F(SplitJoinMix, MixesTwoFilesButNeverIntoOneOfThem) {
+    WriteFile("b.txt", "1\r\n");
+    RunInteractive("75m2\r2\rj" + Source("a.txt") + Source("b.txt") + Copy("neu"));
+    EXPECT_EQ(ReadFile("NEU.ASC"), "a\r\n#b\r\n1\r\n\r\nc\r\n");
+
+    for (const char* source : {"a.txt", "b.txt"}) {
+        const std::string before = ReadFile(source);
+        Replay({"7", "5", "M", "1", "1", "J", "A.TXT", "B.TXT", source, "J"});
+        EXPECT_TRUE(Saw("Ungültiger Datei-Name"));
+        EXPECT_EQ(ReadFile(source), before);
+    }
+}
+
+TEST_F(SplitJoinMix, EveryWayOfCancellingWritesNothing) {
+    for (const std::string& script : Names{"z?", "za0\r", "zb0\r", "zc256\r", "za1\r" + ANY + ESC,
+                                           "w?", "wa", "m0\r1\r", "m1\r0\r"}) {
+        RunInteractive("75" + script);
+        EXPECT_TRUE(Saw("Prozess ABGEBROCHEN")) << script;
+    }
+    EXPECT_EQ(Replay({"7", "5", "Z", "A", "1", "FEHLT.TXT", "9", "9"}), 0);
+    EXPECT_EQ(FileNames(), Names{"a.txt"});
+}
+
+TEST_F(SplitJoinMix, RecordsItsKeysAndReplaysThem) {
+    RunMacroEdition("75?zc35\r" + TypedSource("a.txt") + ANY + "5x99");
+    const Names answers = {"7", "5", "Z", "C", "35", "A.TXT", "5", "X", "9", "9"};
+    EXPECT_EQ(RecordedAnswers(), answers);
+    WriteFile("BIN.002", "");
+    EXPECT_EQ(Replay(answers), 0);
+    EXPECT_EQ(ReadFile("BIN.002"), "b\r\nc\r\n");
+}
+
+}  // namespace
+}  // namespace zeilwerk
