@@ -1,0 +1,67 @@
+// Finds, among any number of terms, the first that a text begins with. The time depends on the
+// length of the terms, not on their number.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "text/bytes.h"
+
+namespace zeilwerk {
+
+/// A trie with nodes only where a term ends or where terms part, so fewer than two for each term.
+class TermIndex {
+public:
+    /// Above the number of every term.
+    static constexpr std::size_t NO_TERM = std::numeric_limits<std::size_t>::max();
+
+    /// The terms are numbered from 0 in this order, and must outlive the index. None holds a NUL
+    /// byte. An empty one is never found.
+    explicit TermIndex(std::span<const std::string_view> terms);
+
+    /// The lowest number of a term that the text begins with.
+    std::size_t FirstTermAt(std::string_view text) const {
+        std::size_t first = NO_TERM;
+        for (const Node* node = Child(nodes_.front(), text); node != nullptr;
+             node = Child(*node, text)) {
+            // Only the bytes at the forks have been looked at so far.
+            if (node->termNumber < first && text.starts_with(node->prefix)) {
+                first = node->termNumber;
+            }
+        }
+        return first;
+    }
+
+private:
+    struct NumberedTerm;
+
+    /// Which of a node's children the next byte leads to, counted from 1; 0 for none.
+    using Fork = ByteTable<std::uint8_t>;
+
+    struct Node {
+        std::string_view prefix;  ///< what all terms from here on begin with
+        std::size_t termNumber = NO_TERM;
+        std::uint32_t fork = 0;
+        std::uint32_t firstChild = 0;
+    };
+
+    const Node* Child(const Node& node, std::string_view text) const {
+        if (text.size() <= node.prefix.size()) {
+            return nullptr;
+        }
+        const std::uint8_t child = forks_[node.fork][text[node.prefix.size()]];
+        return child == 0 ? nullptr : &nodes_[node.firstChild + child - 1];
+    }
+
+    void Describe(std::size_t node, std::span<const NumberedTerm> terms);
+    void AddChildren(std::size_t node, std::span<const NumberedTerm> terms);
+
+    std::vector<Node> nodes_{Node{}};  ///< the root comes first
+    std::vector<Fork> forks_{Fork{}};  ///< the first leads nowhere, and serves all leaves
+};
+
+}  // namespace zeilwerk
