@@ -12,9 +12,9 @@ namespace {
 
 const std::vector<std::string> CONVERSION = {"3", "J", "TEXT.TXT", "NEU.ASC", "J", "9"};
 
-const std::vector<std::string> THREE_TERMS = {
-    "1",    "E", "N", "TEXT.TXT", "NEU.ASC", "J", "der", "DER", "und", "&", "sich",
-    "uns", "",  "J", "N",        "J",       "N", "J",   "9"};
+const std::vector<std::string> THREE_TERMS = {"1",   "E",   "N", "TEXT.TXT", "NEU.ASC", "J", "der",
+                                              "DER", "und", "&", "sich",     "uns",     "",  "J",
+                                              "N",   "J",   "N", "J",        "9"};
 
 constexpr std::size_t SHORT_LIST = 1000;
 constexpr std::size_t LONG_LIST = 200000;

@@ -95,6 +95,7 @@ std::string AskLineCondition() {
         PrintLineAtColumn(6, "Falls >", condition, "< in Zeile gefunden,");
         PrintLineAtColumn(10, "wird SUCHEN/ERSETZEN gemäss LISTE ausgeführt!"_dos);
     }
+    PrintLine();  // lifts the message above the name bars of the file choice
     return condition;
 }
 

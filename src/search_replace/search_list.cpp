@@ -63,7 +63,8 @@ std::optional<SearchPair> ParseListLine(std::string_view line, int endMarkCode) 
 ListReplacer::ListReplacer(std::vector<SearchPair> entries, const SearchListOptions& options)
     : entries_(options.caseSensitive ? std::move(entries)
                                      : WithTermsInCapitals(std::move(entries))),
-      wholeTerms_(IndexOf(entries_, WholeTerm)), shortenedTerms_(IndexOf(entries_, ShortenedTerm)),
+      wholeTerms_(IndexOf(entries_, WholeTerm)),
+      shortenedTerms_(IndexOf(entries_, ShortenedTerm)),
       blankOption_(options.blankOption),
       asCompared_(ComparisonTable(options.caseSensitive, options.blankOption)),
       asComparedWithCondition_(

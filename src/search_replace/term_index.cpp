@@ -16,7 +16,7 @@ struct TermIndex::NumberedTerm {
     std::size_t number;
 };
 
-TermIndex::TermIndex(std::span<const std::string_view> terms) {
+TermIndex::TermIndex(std::span<const std::string_view> terms) : sieve_(terms) {
     std::vector<NumberedTerm> sorted;
     for (std::size_t number = 0; number < terms.size(); ++number) {
         if (!terms[number].empty()) {
@@ -30,6 +30,23 @@ TermIndex::TermIndex(std::span<const std::string_view> terms) {
     };
     sorted.erase(std::unique(sorted.begin(), sorted.end(), haveOneText), sorted.end());
     AddChildren(0, sorted);
+}
+
+std::size_t TermIndex::WalkDown(std::string_view text) const {
+    std::size_t first = NO_TERM;
+    const Node* node = &nodes_.front();
+    while (node->prefix.size() < text.size()) {
+        const std::uint8_t child = forks_[node->fork][text[node->prefix.size()]];
+        if (child == 0) {
+            break;
+        }
+        node = &nodes_[node->firstChild + child - 1];
+        // On the way here, only the bytes at the forks have been looked at.
+        if (node->termNumber < first && text.starts_with(node->prefix)) {
+            first = node->termNumber;
+        }
+    }
+    return first;
 }
 
 /// Makes a node stand for a run of the sorted terms.

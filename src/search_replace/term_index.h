@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "search_replace/term_sieve.h"
 #include "text/bytes.h"
 
 namespace zeilwerk {
@@ -23,17 +24,9 @@ public:
     /// byte. An empty one is never found.
     explicit TermIndex(std::span<const std::string_view> terms);
 
-    /// The lowest number of a term that the text begins with.
+    /// The lowest number of a term that the text, which is not empty, begins with.
     std::size_t FirstTermAt(std::string_view text) const {
-        std::size_t first = NO_TERM;
-        for (const Node* node = Child(nodes_.front(), text); node != nullptr;
-             node = Child(*node, text)) {
-            // Only the bytes at the forks have been looked at so far.
-            if (node->termNumber < first && text.starts_with(node->prefix)) {
-                first = node->termNumber;
-            }
-        }
-        return first;
+        return sieve_.MayBeginWithTerm(text) ? WalkDown(text) : NO_TERM;
     }
 
 private:
@@ -49,17 +42,11 @@ private:
         std::uint32_t firstChild = 0;
     };
 
-    const Node* Child(const Node& node, std::string_view text) const {
-        if (text.size() <= node.prefix.size()) {
-            return nullptr;
-        }
-        const std::uint8_t child = forks_[node.fork][text[node.prefix.size()]];
-        return child == 0 ? nullptr : &nodes_[node.firstChild + child - 1];
-    }
-
+    std::size_t WalkDown(std::string_view text) const;
     void Describe(std::size_t node, std::span<const NumberedTerm> terms);
     void AddChildren(std::size_t node, std::span<const NumberedTerm> terms);
 
+    TermSieve sieve_;
     std::vector<Node> nodes_{Node{}};  ///< the root comes first
     std::vector<Fork> forks_{Fork{}};  ///< the first leads nowhere, and serves all leaves
 };
