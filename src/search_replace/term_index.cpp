@@ -50,7 +50,7 @@ std::size_t TermIndex::WalkDown(std::string_view text) const {
 }
 
 /// Makes a node stand for a run of the sorted terms.
-void TermIndex::Describe(std::size_t node, std::span<const NumberedTerm> terms) {
+void TermIndex::FillNode(std::size_t node, std::span<const NumberedTerm> terms) {
     nodes_[node].prefix = CommonPrefix(terms.front().text, terms.back().text);
     if (terms.front().text == nodes_[node].prefix) {
         nodes_[node].termNumber = terms.front().number;
@@ -80,7 +80,7 @@ void TermIndex::AddChildren(std::size_t node, std::span<const NumberedTerm> term
     forks_.push_back(fork);
     nodes_.resize(firstChild + branches.size());
     for (std::size_t branch = 0; branch < branches.size(); ++branch) {
-        Describe(firstChild + branch, branches[branch]);
+        FillNode(firstChild + branch, branches[branch]);
     }
 }
 

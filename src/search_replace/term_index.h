@@ -43,7 +43,7 @@ private:
     };
 
     std::size_t WalkDown(std::string_view text) const;
-    void Describe(std::size_t node, std::span<const NumberedTerm> terms);
+    void FillNode(std::size_t node, std::span<const NumberedTerm> terms);
     void AddChildren(std::size_t node, std::span<const NumberedTerm> terms);
 
     TermSieve sieve_;

@@ -154,7 +154,9 @@ CycleEnd RunCycle() {
 }  // namespace
 
 void ReplaceTypedTerms() {
-    while (RunCycle() == CycleEnd::StartOver) {
+    CycleEnd end = CycleEnd::StartOver;
+    while (end == CycleEnd::StartOver) {
+        end = RunCycle();
     }
 }
 

@@ -50,6 +50,13 @@ TEST_F(ListDialogue, EveryWayOfCancellingWritesNothing) {
     }
 }
 
+TEST_F(ListDialogue, EscStopsThePassAndKeepsWhatWasWritten) {
+    WriteFile("lang.txt", Times(1000, "Wort\r\n"));
+    Script().PressEscapeOnSeeing("Datei <C:\\LANG.TXT>  : Zeilen-Nr. 128");
+    EXPECT_EQ(RunInteractive(DEFAULTS + Source("lang.txt") + Copy("neu") + "9"), 0);
+    EXPECT_EQ(ReadFile("NEU.ASC"), Times(127, "Wort\r\n"));
+}
+
 TEST_F(ListDialogue, TheCopyCannotReplaceTheList) {
     RunInteractive(DEFAULTS + Source("brief.txt") + Copy("search.lst"));
     EXPECT_TRUE(Saw("Ungültiger Datei-Name"));

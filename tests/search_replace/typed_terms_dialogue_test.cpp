@@ -55,7 +55,9 @@ TEST_F(TypedTermsDialogue, WorksOnTheContinuousTextAndCanStartOver) {
 }
 
 TEST_F(TypedTermsDialogue, GoesOnWithoutAConversionThatWasCancelled) {
-    RunInteractive("1ej" + ANY + ANY + ESC + ANY + FILES.substr(3) + "ein\r\r\r" + PLAIN_OPTIONS);
+    const std::string cancelled = "1ej" + ANY + ANY + ESC + ANY;
+    RunInteractive(cancelled + ANY + Source("brief.txt") + ANY + Copy("neu") + "ein\r\r\r" +
+                   PLAIN_OPTIONS);
     EXPECT_EQ(ColoursAt(ScreenWith("war leider nicht erfolgreich"), 8, 13), "4 on 7");
     EXPECT_EQ(ReadFile("NEU.ASC"), "\tBei-\r\nspiel,  Spiel\r\n");
 }
