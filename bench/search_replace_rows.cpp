@@ -1,10 +1,66 @@
+#include <cstddef>
+#include <random>
+
 #include "row.h"
 #include "sample_text.h"
+#include "search_replace/search_list.h"
+#include "text/letter_case.h"
+#include "text/trimming.h"
 
 namespace zeilwerk::bench {
 namespace {
 
 const std::vector<std::string> CONVERSION = {"3", "J", "TEXT.TXT", "NEU.ASC", "J", "9"};
+
+const std::vector<std::string> THREE_TERMS = {"1",   "E",   "N", "TEXT.TXT", "NEU.ASC", "J", "der",
+                                              "DER", "und", "&", "sich",     "uns",     "",  "J",
+                                              "N",   "J",   "N", "J",        "9"};
+
+constexpr std::size_t SHORT_LIST = 1000;
+constexpr std::size_t LONG_LIST = 200000;
+
+using Terms = std::vector<std::string> (*)();
+
+/// Most words of the text are among these.
+std::vector<std::string> FrequentWords() {
+    return Vocabulary(SHORT_LIST);
+}
+
+/// These begin like many words of the text, and are seldom there.
+std::vector<std::string> RareWords() {
+    const std::vector<std::string> words = Vocabulary(20 * SHORT_LIST);
+    return {words.end() - SHORT_LIST, words.end()};
+}
+
+std::vector<std::string> ManyFullWidthTerms() {
+    std::mt19937 random(62);
+    std::vector<std::string> terms(LONG_LIST);
+    for (std::string& term : terms) {
+        while (term.size() < LIST_TERM_WIDTH) {
+            term += ByteWithCode('a' + static_cast<int>(random() % 26));
+        }
+    }
+    return terms;
+}
+
+/// NAME.LST for us and NAME.TRM for grep, with the same terms, and the text to search.
+std::vector<Input> ListAndText(const std::string& name, Terms terms, const Input& text) {
+    const auto writeList = [terms](std::ostream& output) {
+        for (const std::string& term : terms()) {
+            output << PadRight(term, LIST_TERM_WIDTH) << ToUpper(term) << LINE_END;
+        }
+    };
+    const auto writeTerms = [terms](std::ostream& output) {
+        for (const std::string& term : terms()) {
+            output << term << LF;
+        }
+    };
+    return {{name + ".LST", writeList}, {name + ".TRM", writeTerms}, text};
+}
+
+Input ShortText() {
+    return {"KURZ.TXT", [](std::ostream& output) { WriteSampleText(output, 1000); }};
+}
 
 const Rows ROWS{
     {.name = "continuous text",
@@ -18,6 +74,36 @@ const Rows ROWS{
      .onTerminal = true,
      .reference = "zeilwmak @BENCH.DAT",
      .target = 1.2},
+    {.name = "replace 3 typed terms",
+     .inputs = {SampleText()},
+     .answers = THREE_TERMS,
+     .reference = "sed 's/der/DER/g; s/und/\\&/g; s/sich/uns/g' TEXT.TXT",
+     .target = 1.0},
+    {.name = "replace 3 typed terms on a terminal",
+     .inputs = {SampleText()},
+     .answers = THREE_TERMS,
+     .onTerminal = true,
+     .reference = "zeilwmak @BENCH.DAT",
+     .target = 1.2},
+    {.name = "replace 1,000 frequent entries",
+     .inputs = ListAndText("OFT", FrequentWords, SampleText()),
+     .command = "zeilwerk OFT.LST TEXT.TXT NEU.ASC 0 J N",
+     .reference = "grep -a -F -o -f OFT.TRM TEXT.TXT",
+     .target = 1.0},
+    {.name = "replace 1,000 rare entries",
+     .inputs = ListAndText("SELTEN", RareWords, SampleText()),
+     .command = "zeilwerk SELTEN.LST TEXT.TXT NEU.ASC 0 J N",
+     .reference = "grep -a -F -o -f SELTEN.TRM TEXT.TXT",
+     .target = 1.0},
+    {.name = "replace 1,000 case-blind with blanks",
+     .inputs = ListAndText("OFT", FrequentWords, SampleText()),
+     .command = "zeilwerk OFT.LST TEXT.TXT NEU.ASC 0 N J",
+     .reference = "grep -a -F -o -i -f OFT.TRM TEXT.TXT"},
+    {.name = "replace: load 200,000 entries",
+     .inputs = ListAndText("LANG", ManyFullWidthTerms, ShortText()),
+     .command = "zeilwerk LANG.LST KURZ.TXT NEU.ASC",
+     .reference = "sort LANG.LST",
+     .memoryTargetMegabytes = 256},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 namespace zeilwerk {
 
+/// Explains the two ways, asks for one and runs it.
 void ChooseSearchMode();
 
 }  // namespace zeilwerk
