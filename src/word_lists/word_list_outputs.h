@@ -1,4 +1,5 @@
-// Offers the sorted words of the word-record file in a new file and on the printer, and writes them.
+// Offers the sorted words of the word-record file in a new file and on the printer, and writes
+// them.
 #pragma once
 
 #include "word_lists/word_list_options.h"
