@@ -72,15 +72,10 @@ void ListSortedWords(const WordListOptions& options, Count totalWordCount) {
     WriteWordListOutputs(options);
 }
 
-bool AskToSort() {
-    UseWordListNoticeColours();
-    return AskAt(LAST_WORK_ROW, 10, "Weiter AUFLISTEN  [max. 30 Buchstaben pro Wort]",
-                 ASK_DEFAULT_YES);
-}
-
-void ReportUnsorted() {
+void EndUnsorted() {
     StartColouredBar(23, BLUE, WHITE);
     PrintAt(23, 20, "***  WORTLISTE wurde NICHT SORTIERT !  ***");
+    shared.callContext = CONTEXT_NONE;
 }
 
 bool AskToDeleteWordList(bool numbered) {
@@ -101,10 +96,10 @@ bool AskToDeleteWordList(bool numbered) {
 
 void PresentWords(const WordStatistics& statistics, const WordListOptions& options) {
     ShowWordStatistics(statistics, options);
-    if (AskToSort()) {
-        ListSortedWords(options, statistics.wordCounter);
+    if (shared.callContext == CONTEXT_WORD_LIST_UNSORTED) {
+        EndUnsorted();
     } else {
-        ReportUnsorted();
+        ListSortedWords(options, statistics.wordCounter);
     }
     if (AskToDeleteWordList(options.addLineNumbers)) {
         DeleteWordList();

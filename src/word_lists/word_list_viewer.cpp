@@ -18,7 +18,7 @@ constexpr int KEYS_ROW = 22;
 constexpr int MESSAGE_ROW = 23;
 constexpr std::string_view LEAVING_KEYS = " Qq\x1B";
 
-// Each key has its own way of saying that the window is at an end of the list.
+// These differ in their blanks and asterisks, by the key that reached an end of the list.
 constexpr std::string_view END_BY_DOWN =
     " ********************************* Listen-Ende ******************************** ";
 constexpr std::string_view END_BY_END_KEY =

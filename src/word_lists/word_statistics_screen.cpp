@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogue/questions.h"
 #include "word_lists/word_list_style.h"
 
 namespace zeilwerk {
@@ -10,10 +11,6 @@ namespace {
 constexpr int TOTALS_COLUMN = 24;
 constexpr int CLASSES_PER_COLUMN = 10;
 constexpr Count WORDS_OF_A_LONG_LIST = 12000;
-
-void PrintCentredLine(std::string_view text) {
-    PrintLineAtColumn(CentredColumn(Length(text) + 1), text);
-}
 
 std::string SelectionSentence(const WordListOptions& options) {
     const bool single = options.selectionString.size() == 1;
@@ -31,7 +28,8 @@ void PrintCriteria(const WordListOptions& options) {
     PrintLineAtColumn(TOTALS_COLUMN, "mit", options.minWordLength, "-", options.maxWordLength,
                       "Buchstaben");
     if (!options.selectionString.empty()) {
-        PrintCentredLine(SelectionSentence(options));
+        const std::string sentence = SelectionSentence(options);
+        PrintLineAtColumn(CentredColumn(Length(sentence) + 1), sentence);
     }
 }
 
@@ -83,6 +81,11 @@ void ShowWordStatistics(const WordStatistics& statistics, const WordListOptions&
         StartColouredBar(screen.Row(), Bright(RED), BLACK);
         PrintLineAtColumn(
             6, "WARNUNG:  Bearbeitung von sehr langen Dateien benötigt RECHEN-ZEIT !"_dos);
+    }
+    UseWordListNoticeColours();
+    if (!AskAt(LAST_WORK_ROW, 10, "Weiter AUFLISTEN  [max. 30 Buchstaben pro Wort]",
+               ASK_DEFAULT_YES)) {
+        shared.callContext = CONTEXT_WORD_LIST_UNSORTED;
     }
 }
 

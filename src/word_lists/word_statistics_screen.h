@@ -6,6 +6,7 @@
 
 namespace zeilwerk {
 
+/// Ends with the question whether to go on; no leaves CONTEXT_WORD_LIST_UNSORTED in `callContext`.
 void ShowWordStatistics(const WordStatistics& statistics, const WordListOptions& options);
 
 }  // namespace zeilwerk
