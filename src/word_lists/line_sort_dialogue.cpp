@@ -1,7 +1,94 @@
 #include "word_lists/line_sort_dialogue.h"
 
-namespace zeilwerk {
+#include "dialogue/file_tool.h"
+#include "dialogue/progress.h"
+#include "dialogue/questions.h"
+#include "dialogue/status_line.h"
+#include "dialogue/tones.h"
+#include "platform/file_writer.h"
+#include "word_lists/line_cleaning.h"
+#include "word_lists/merge_sort.h"
 
-void SortLinesOfFile() {}
+namespace zeilwerk {
+namespace {
+
+void DrawScreen() {
+    ClearScreen(Bright(GREEN), MAGENTA);
+    SetForeground(Bright(RED));
+    for (int row = 2; row <= 6; ++row) {
+        PrintAt(row, 11, Repeat(59, SHADE));
+    }
+    SetForeground(BRIGHT_WHITE);
+    PrintAt(4, 17, " SORTIEREN einer beliebigen ASCII-Text-Datei ");
+    SetForeground(Bright(GREEN));
+    DrawCenteredBox(2, 6, 60);
+    PrintAt(8, 13, "Dieser Programm-Teil SORTIERT jede Text-Datei ZEILENWEISE");
+    PrintAt(9, 24, "nach den Werten der ASCII-Zeichen.");
+    SetColours(Bright(RED), BLACK);
+    PrintAt(11, 19, " Bearbeitet wird eine KOPIE des ORIGINALS ! ");
+    SetColours(Bright(GREEN), MAGENTA);
+}
+
+void StartMessageOnRow(int row) {
+    PrintAt(row, 3, Blanks(76));
+    MoveToColumn(PROGRESS_COLUMN);
+    ShowCursor();
+}
+
+/// Returns how many lines the source has.
+Count WriteCleanedCopy(bool stripLeadingCodes, int progressRow) {
+    StartMessageOnRow(progressRow);
+    Print("Datei >", shared.sourceFileName, "< wird bearbeitet ... ");
+    LineReader source(SOURCE_CHANNEL, shared.sourceFileName);
+    RequireSafeOutputs(FilesWrittenBySort(shared.copyFileName));
+    FileWriter copy(COPY_CHANNEL, shared.copyFileName);
+    Progress progress = ProgressLine(
+        progressRow, Compose("Bearbeite <", shared.sourceFileName, ">  :  Zeilen-Nr."), "    ");
+    ForEachLine(source, progress, [&](std::string_view line) {
+        const std::string_view cleaned = CleanForSorting(line, stripLeadingCodes);
+        if (!cleaned.empty()) {
+            copy.WriteLine(cleaned);
+        }
+    });
+    copy.Close();
+    return progress.Total();
+}
+
+void ReportCopy(Count lineCount, int progressRow) {
+    StartMessageOnRow(progressRow);
+    PrintLine("Datei <", shared.sourceFileName, "> enthält insgesamt"_dos, lineCount, "Zeilen!");
+    PrintLineAtColumn(PROGRESS_COLUMN, "KOPIE <", shared.copyFileName, "> kreiert.");
+    PrintLine();
+    PrintLine();
+}
+
+void SortCopy() {
+    const bool caseSensitive =
+        AskAtColumn(1, "  GROSS/Klein-Schreibweise beim Sortieren UNTERSCHEIDEN", ASK_DEFAULT_NO);
+    PrintLine();
+    PrintAtColumn(PROGRESS_COLUMN, "Datei <", shared.copyFileName, "> wird SORTIERT ... ");
+    MergeSortFile(shared.copyFileName, caseSensitive);
+    PrintOnProgressRow(screen.Row(), "Datei <", shared.copyFileName, "> sortiert!");
+    PlayRisingTones();
+    ShowStatusLine(STATUS_CONTINUE);
+}
+
+}  // namespace
+
+void SortLinesOfFile() {
+    DrawScreen();
+    const bool stripLeadingCodes = AskAt(
+        13, 4, "In Kopie am Zeilen-ANFANG alle LEER/STEUERZEICHEN entfernten", ASK_DEFAULT_YES);
+    screen.Locate(15, 1);
+    const FileChoice files = ChooseSourceAndCopy();
+    if (!files.IsConfirmed()) {
+        return;
+    }
+    const Count lineCount = WriteCleanedCopy(stripLeadingCodes, files.progressRow);
+    ReportCopy(lineCount, files.progressRow);
+    if (AskAtColumn(1, "  Die neue geschaffene KOPIE zeilenweise SORTIEREN", ASK_DEFAULT_YES)) {
+        SortCopy();
+    }
+}
 
 }  // namespace zeilwerk

@@ -1,0 +1,41 @@
+#include "row.h"
+#include "sample_text.h"
+
+namespace zeilwerk::bench {
+namespace {
+
+std::vector<std::string> LineSort(const std::string& caseSensitive) {
+    return {"8", "2", "N", "TEXT.TXT", "NEU.ASC", "J", "J", caseSensitive, "9", "9"};
+}
+
+// clang-format off
+const std::vector<std::string> WORD_FREQUENCIES = {
+    "2", "A", "N", "N",             // a text file
+    "J", "N", "N", "N", "N", "N",   // letters only, and case counts
+    "1", "0", "N", "N", "N", "N",   // every word, without numbers
+    "TEXT.TXT", "J", "N",           // sorted, but not shown
+    "J", "J", "NEU.ASC", "J", "N",  // with frequencies into a file
+    "J", "9",
+};
+// clang-format on
+
+const Rows ROWS{
+    {.name = "line sort with case",
+     .inputs = {SampleText()},
+     .answers = LineSort("J"),
+     .reference = "sort --parallel=1 -S 16M TEXT.TXT",
+     .target = 2.5},
+    {.name = "line sort without case",
+     .inputs = {SampleText()},
+     .answers = LineSort("N"),
+     .reference = "sort -f --parallel=1 -S 16M TEXT.TXT",
+     .target = 2.5},
+    {.name = "sorted word list with frequencies",
+     .inputs = {SampleText()},
+     .answers = WORD_FREQUENCIES,
+     .reference = "tr -cs A-Za-z '\\n' < TEXT.TXT | sort --parallel=1 -S 16M | uniq -c",
+     .target = 2.5},
+};
+
+}  // namespace
+}  // namespace zeilwerk::bench
