@@ -30,9 +30,12 @@ struct PlainCapitals {
 constexpr PlainCapitals ACCENT_PLAIN_LETTERS{"âàêèëîïìôòóùúûÿ"_dos, "AAEEEIIIOOOUUUY"};
 constexpr PlainCapitals UMLAUTS{"äöüÄÖÜ"_dos, "AOUAOU"};
 
+bool IsPlainLetter(char byte) {
+    return IsPlainCapital(byte) || IsPlainSmallLetter(byte);
+}
+
 bool CountsAsLetter(char byte) {
-    return IsPlainCapital(byte) || IsPlainSmallLetter(byte) ||
-           (Code(byte) >= Code(U'Ç'_dos) && Code(byte) <= Code(U'Ñ'_dos));
+    return IsPlainLetter(byte) || (Code(byte) >= Code(U'Ç'_dos) && Code(byte) <= Code(U'Ñ'_dos));
 }
 
 bool SeparatesWords(const Options& options, char byte) {
@@ -43,7 +46,7 @@ bool SeparatesWords(const Options& options, char byte) {
 }
 
 bool ChangesCase(const Options& options, char byte) {
-    return IsPlainCapital(byte) || IsPlainSmallLetter(byte) ||
+    return IsPlainLetter(byte) ||
            (options.convertSpecialLetters && Contains(SPECIAL_LETTERS, byte));
 }
 

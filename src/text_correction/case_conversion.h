@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "text/bytes.h"
-#include "text_correction/output_buffer.h"
+#include "text_correction/rule_output_buffer.h"
 #include "text_correction/text_conversion_options.h"
 
 namespace zeilwerk {

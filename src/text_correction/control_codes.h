@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "text/bytes.h"
-#include "text_correction/output_buffer.h"
+#include "text_correction/rule_output_buffer.h"
 
 namespace zeilwerk {
 
@@ -44,19 +44,14 @@ public:
     Result Filter(std::string_view block);
 
 private:
-    /// The CRs and LFs met since the last byte of text.
-    struct LineEndRuns {
-        Count crRun = 0;
-        Count lfRun = 0;
-    };
-
-    char* WriteControlCode(char* output, char code, LineEndRuns& runs) const;
-    char* WriteOtherCode(char* output, char code, LineEndRuns& runs) const;
-    char* WriteLineBreak(char* output, LineEndRuns& runs) const;
+    char* WriteControlCode(char* output, char code);
+    char* WriteOtherCode(char* output, char code);
+    char* WriteLineBreak(char* output);
 
     ControlCodeOptions options_;
     Count longestRun_;
-    LineEndRuns runs_;
+    Count crRun_ = 0;  ///< the CRs met since the last byte of text
+    Count lfRun_ = 0;
     RuleOutputBuffer buffer_;
 };
 

@@ -4,40 +4,31 @@
 
 namespace zeilwerk {
 
-RepeatLimiter::RepeatLimiter(const RepeatLimitOptions& options) : options_(options) {}
-
 std::string_view RepeatLimiter::Limit(std::string_view block) {
     char* output = buffer_.Start(block.size() * LINE_END.size());
-    char last = lastByte_;  // local ones can stay in registers
-    Count run = repeatRun_;
     for (const char byte : block) {
-        if (byte == last) [[unlikely]] {
-            output = WriteRepeat(output, byte, ++run);
-        } else {
-            output = WriteKept(output, byte);
-            run = 1;
+        repeatRun_ = byte == lastByte_ ? repeatRun_ + 1 : 1;
+        lastByte_ = byte;
+        if (IsOverLimit(byte)) {
+            if (options_.omissionMark && repeatRun_ == options_.maxRepeat + 1) {
+                *output++ = *options_.omissionMark;
+            }
+        } else if (byte == EOF_MARK && options_.replaceEofMarks) {
+            output = std::ranges::copy(LINE_END, output).out;
+        } else if (!IsSurplusBlank(byte)) {
+            *output++ = byte;
         }
-        last = byte;
     }
-    lastByte_ = last;
-    repeatRun_ = run;
     return buffer_.UpTo(output);
 }
 
-char* RepeatLimiter::WriteRepeat(char* output, char byte, Count run) const {
-    const bool limited = options_.limitedCode.value_or(byte) == byte;
-    if (limited && run > options_.maxRepeat) {
-        const bool marked = options_.omissionMark && run == options_.maxRepeat + 1;
-        return marked ? std::fill_n(output, 1, *options_.omissionMark) : output;
-    }
-    return options_.singleBlanks && byte == BLANK ? output : WriteKept(output, byte);
+bool RepeatLimiter::IsOverLimit(char byte) const {
+    return repeatRun_ > options_.maxRepeat &&
+           (!options_.limitedCode || options_.limitedCode == byte);
 }
 
-char* RepeatLimiter::WriteKept(char* output, char byte) const {
-    if (byte == EOF_MARK && options_.replaceEofMarks) [[unlikely]] {
-        return std::ranges::copy(LINE_END, output).out;
-    }
-    return std::fill_n(output, 1, byte);
+bool RepeatLimiter::IsSurplusBlank(char byte) const {
+    return options_.singleBlanks && repeatRun_ > 1 && byte == BLANK;
 }
 
 }  // namespace zeilwerk

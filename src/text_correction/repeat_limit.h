@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "text/bytes.h"
-#include "text_correction/output_buffer.h"
+#include "text_correction/rule_output_buffer.h"
 
 namespace zeilwerk {
 
@@ -21,14 +21,14 @@ struct RepeatLimitOptions {
 
 class RepeatLimiter {
 public:
-    explicit RepeatLimiter(const RepeatLimitOptions& options);
+    explicit RepeatLimiter(const RepeatLimitOptions& options) : options_(options) {}
 
     /// What the next block of the source becomes. It is valid until the next call.
     std::string_view Limit(std::string_view block);
 
 private:
-    char* WriteRepeat(char* output, char byte, Count run) const;
-    char* WriteKept(char* output, char byte) const;
+    bool IsOverLimit(char byte) const;
+    bool IsSurplusBlank(char byte) const;
 
     RepeatLimitOptions options_;
     char lastByte_ = 0;

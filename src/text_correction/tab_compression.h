@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "text_correction/output_buffer.h"
+#include "text_correction/rule_output_buffer.h"
 
 namespace zeilwerk {
 

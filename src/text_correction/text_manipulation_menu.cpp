@@ -6,7 +6,6 @@
 #include "dialogue/display.h"
 #include "dialogue/input_point.h"
 #include "dialogue/tones.h"
-#include "platform/keyboard.h"
 #include "text_correction/bracket_check_dialogue.h"
 #include "text_correction/repeat_limit_dialogue.h"
 #include "text_correction/text_conversion_dialogue.h"
@@ -60,7 +59,6 @@ int AskItem() {
             Print(key.front());
         }
         PlayFallingTones();
-        StayResponsive();
     }
 }
 

@@ -12,20 +12,17 @@ constexpr ByteTable<bool> PATCH_TEXT_BYTES = Tabulate(
 
 }  // namespace
 
-std::optional<PatchableRunFinder::Run> PatchableRunFinder::TakeRun(std::string_view& block) {
-    while (!block.empty()) {
-        const bool isText = PATCH_TEXT_BYTES[block.front()];
-        const Run run{runStart_, offset_};
-        block.remove_prefix(1);
-        ++offset_;
-        if (!isText) {
+PatchableRunFinder::Stretch PatchableRunFinder::Search(std::string_view bytes) {
+    for (std::size_t index = 0; index < bytes.size(); ++index) {
+        const Run run{runStart_, offset_++};
+        if (!PATCH_TEXT_BYTES[bytes[index]]) {
             runStart_ = offset_;
             if (run.end - run.start >= PATCH_MIN_RUN) {
-                return run;
+                return {bytes.substr(0, index + 1), run};
             }
         }
     }
-    return std::nullopt;
+    return {bytes, std::nullopt};
 }
 
 }  // namespace zeilwerk

@@ -17,9 +17,14 @@ public:
         Count end;
     };
 
-    /// Takes bytes off the front of the next block, up to and with the one that ends a run worth
-    /// offering. So a run that only the end of the file ends is never found.
-    std::optional<Run> TakeRun(std::string_view& block);
+    struct Stretch {
+        std::string_view bytes;
+        std::optional<Run> run;
+    };
+
+    /// Searches the next bytes of the file, up to and with the one that ends a run worth offering.
+    /// So a run that only the end of the file ends is never found.
+    Stretch Search(std::string_view bytes);
 
     /// No run still to be found begins before this offset.
     Count SettledOffset() const { return runStart_; }

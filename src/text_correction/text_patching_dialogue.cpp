@@ -133,21 +133,18 @@ void WriteCopy(int progressRow) {
     PatchableRunFinder finder;
     Progress progress = LineNumberProgress(
         progressRow, Compose("Bearbeite <", shared.sourceFileName, "> : Zeilen-Nr."), "  ");
-    ForEachBlock(source, progress, [&](std::string_view block) {
-        std::string_view rest = block;
-        while (copy.WantsOffers()) {
-            const auto run = finder.TakeRun(rest);
-            if (!run) {
-                break;
+    for (std::string_view block = source.ReadBlock(); !block.empty(); block = source.ReadBlock()) {
+        while (!block.empty()) {
+            const auto [searched, run] = finder.Search(block);
+            block.remove_prefix(searched.size());
+            progress.Advance(CountByte(searched, CR));
+            if (run && copy.WantsOffers()) {
+                progress.Draw();
+                copy.Offer(*run);
             }
-            progress.Advance(CountByte(block.substr(0, block.size() - rest.size()), CR));
-            progress.Draw();
-            copy.Offer(*run);
-            block = rest;
         }
-        copy.CopyUpTo(copy.WantsOffers() ? finder.SettledOffset() : source.Offset());
-        return CountByte(block, CR);
-    });
+        copy.CopyUpTo(finder.SettledOffset());
+    }
     copy.CopyUpTo(source.Offset());
     copy.Close();
 }
