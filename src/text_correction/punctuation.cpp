@@ -14,7 +14,11 @@ using Options = TextConversionOptions;
 constexpr char NOTHING = '\0';
 
 constexpr ByteTable<bool> OneOf(std::string_view members) {
-    return Tabulate([members](char byte) { return Contains(members, byte); });
+    ByteTable<bool> table;
+    for (const char member : members) {
+        table[member] = true;
+    }
+    return table;
 }
 
 constexpr ByteTable<bool> STOP_MARKS = OneOf(".,:;");

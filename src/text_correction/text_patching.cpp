@@ -1,5 +1,7 @@
 #include "text_correction/text_patching.h"
 
+#include <algorithm>
+
 #include "text/code_page.h"
 
 namespace zeilwerk {
@@ -7,8 +9,9 @@ namespace {
 
 constexpr Count PATCH_MIN_RUN = 3;
 
-constexpr ByteTable<bool> PATCH_TEXT_BYTES = Tabulate(
-    [](char byte) { return (byte >= BLANK && byte <= 'z') || Contains("üäÄöÖÜß"_dos, byte); });
+constexpr ByteTable<bool> PATCH_TEXT_BYTES = Tabulate([](char byte) {
+    return (byte >= BLANK && byte <= 'z') || std::ranges::count("üäÄöÖÜß"_dos, byte) > 0;
+});
 
 }  // namespace
 
