@@ -1,17 +1,15 @@
 #include "text_correction/text_patching.h"
 
-#include <algorithm>
-
 #include "text/code_page.h"
 
 namespace zeilwerk {
 namespace {
 
 constexpr Count PATCH_MIN_RUN = 3;
+constexpr std::string_view GERMAN_LETTERS = "üäÄöÖÜß"_dos;
 
-constexpr ByteTable<bool> PATCH_TEXT_BYTES = Tabulate([](char byte) {
-    return (byte >= BLANK && byte <= 'z') || std::ranges::count("üäÄöÖÜß"_dos, byte) > 0;
-});
+const ByteTable<bool> PATCH_TEXT_BYTES = Tabulate(
+    [](char byte) { return (byte >= BLANK && byte <= 'z') || Contains(GERMAN_LETTERS, byte); });
 
 }  // namespace
 
