@@ -1,4 +1,4 @@
-// Second-menu item 4: control codes removed or replaced.
+// Second-menu item 4: asks what is to become of each kind of control code, and writes the copy.
 #pragma once
 
 namespace zeilwerk {

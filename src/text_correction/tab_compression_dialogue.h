@@ -1,4 +1,4 @@
-// Service-menu item 1: runs of blanks turned into TABs.
+// Service-menu item 1: asks how runs of blanks are to be turned into TABs, and writes the copy.
 #pragma once
 
 namespace zeilwerk {

@@ -1,0 +1,71 @@
+#include <sstream>
+
+#include "row.h"
+#include "sample_text.h"
+
+namespace zeilwerk::bench {
+namespace {
+
+using Answers = std::vector<std::string>;
+
+const char* const SED = "sed 's/^ *//' TEXT.TXT";
+
+/// The answers up to the choice of the source, those for the files, and the rest.
+Answers Copying(Answers answers, const Answers& ending = {"9", "9"}) {
+    answers.insert(answers.end(), {"TEXT.TXT", "NEU.ASC", "J"});
+    answers.insert(answers.end(), ending.begin(), ending.end());
+    return answers;
+}
+
+/// The sample text with each line in brackets, and one more that is never closed: the worst case,
+/// in which the file is read twice.
+void WriteBracketedText(std::ostream& output) {
+    std::stringstream text;
+    WriteSampleText(text, 32 * MEGABYTE);
+    output << '{';
+    for (std::string line; std::getline(text, line, '\r'); text.ignore()) {
+        output << '(' << line << ")\r\n";
+    }
+}
+
+const Rows ROWS{
+    {.name = "correction: upper case",
+     .inputs = {SampleText()},
+     .answers = Copying({"7", "1", "2", "N", "N", "N", "0", "J"}),
+     .reference = "tr a-z A-Z < TEXT.TXT",
+     .target = 2.0},
+    {.name = "correction: control codes",
+     .inputs = {SampleText()},
+     .answers = Copying({"7", "4", "J", "0", "N", "N", "J", "N", "N", "N", "N", "N", "N"},
+                        {"N", "9", "9"}),
+     .reference = R"(tr -d '\000-\010\013\015-\031\033-\037' < TEXT.TXT)",
+     .target = 2.0},
+    {.name = "correction: repeated blanks",
+     .inputs = {SampleText()},
+     .answers = Copying({"7", "1", "5", "1", "N", "32", "0", "N", "N"}),
+     .reference = "tr -s ' ' < TEXT.TXT",
+     .target = 1.5},
+    {.name = "correction: space to tab",
+     .inputs = {SampleText()},
+     .answers = Copying({"8", "1", "J", "J"}),
+     .reference = "unexpand -a TEXT.TXT",
+     .target = 1.0},
+    {.name = "correction: word capitals",
+     .inputs = {SampleText()},
+     .answers = Copying({"7", "1", "3", "J", "J", "N", "J", "J", "J", "N", "0", "J"}),
+     .reference = SED,
+     .target = 2.0},
+    {.name = "correction: punctuation",
+     .inputs = {SampleText()},
+     .answers = Copying({"7", "1", "4", "J", "J", "N", "0", "N", "J"}),
+     .reference = SED,
+     .target = 2.0},
+    {.name = "correction: bracket check",
+     .inputs = {{"KLAMMERN.TXT", WriteBracketedText}},
+     .answers = {"7", "1", "6", "N", "KLAMMERN.TXT", "9", "9"},
+     .reference = "sed 's/^ *//' KLAMMERN.TXT",
+     .target = 2.0},
+};
+
+}  // namespace
+}  // namespace zeilwerk::bench

@@ -1,0 +1,155 @@
+#include "text_correction/bracket_check_dialogue.h"
+
+#include <optional>
+#include <string>
+
+#include "dialogue/input_point.h"
+#include "dialogue/progress.h"
+#include "dialogue/questions.h"
+#include "dialogue/source_file.h"
+#include "dialogue/status_line.h"
+#include "state/edition.h"
+#include "text_correction/bracket_check.h"
+#include "text_correction/bracket_report.h"
+
+namespace zeilwerk {
+namespace {
+
+constexpr int EXTRA_PAIR_ROW = 17;
+constexpr int MACRO_VERDICT_ROW = 21;
+
+void Explain() {
+    constexpr int HALF_ROW = SCREEN_COLUMNS / 2;
+    ClearScreen(WHITE, BLUE);
+    SetBackground(BLACK);
+    for (const std::string_view pair : {"()", "[]", "{}", "()", "{}", "[]", "()"}) {
+        PrintLine(Repeat(HALF_ROW, pair.front()), Repeat(HALF_ROW, pair.back()));
+    }
+    SetColours(BRIGHT_WHITE, BLUE);
+    DrawCenteredBox(1, 7, SCREEN_COLUMNS);
+    PrintAt(4, 32, "     KLAMMERN      ");
+    DrawCenteredBox(3, 5, 20);
+    SetForeground(WHITE);
+    PrintTexts({
+        {9, 20, "Dieses Programm prüft eine ASCII-Text-Datei"_dos},
+        {10, 23, "auf richtige Reihenfolge der Klammern"},
+        {11, 20, "und auch auf fehlende Schlussklammern ([{}])."},
+        {13, 20, "Dabei wird die Originaldatei nicht verändert!"_dos},
+    });
+}
+
+/// Nothing for a key that shows no character.
+std::optional<char> AskBracket(int row, std::string_view prompt) {
+    PrintAt(row, 13, prompt);
+    const std::string key = TakeKey();
+    PrintLine(key);
+    const bool usable =
+        key.size() == 1 && Code(key.front()) > Code(BLANK) && Code(key.front()) < MAX_CODE;
+    return usable ? std::optional(key.front()) : std::nullopt;
+}
+
+/// Nothing if the two keys make no pair.
+std::optional<BracketPair> AskExtraPair() {
+    BlankRows(EXTRA_PAIR_ROW, 22);
+    const auto extraOpener =
+        AskBracket(EXTRA_PAIR_ROW, "Zusätzliches Klammeröffnungszeichen   : "_dos);
+    const auto extraCloser =
+        AskBracket(EXTRA_PAIR_ROW + 1, "Zusätzliches Klammerschlusszeichen    : "_dos);
+    PrintLine();
+    if (!extraOpener || !extraCloser || extraOpener == extraCloser) {
+        return std::nullopt;
+    }
+    return BracketPair{*extraOpener, *extraCloser};
+}
+
+Answer ConfirmExtraPair() {
+    if (IsMacroEdition()) {
+        PrintAt(MACRO_VERDICT_ROW, 24, "Angaben KORREKT  [<X> ABBRUCH]");
+        return AskYesNo(ASK_WITH_ABORT);
+    }
+    return ConfirmAtColumn(33, "RICHTIG  [<X> ABBRUCH]");
+}
+
+/// True if the user wants to try again.
+bool RefuseExtraPair() {
+    if (IsMacroEdition()) {
+        return AskAt(MACRO_VERDICT_ROW, 5,
+                     "Ungültiges Zeichen ! Eingabe wiederholen [<X> ABBRUCH]"_dos, ASK_DEFAULT_NO);
+    }
+    PrintAtColumn(6, "Gültige Zeichen eingeben ! *** Weiter mit jeder Taste [<X> ABBRUCH] "_dos);
+    return ReadCapitalKey() != 'X';
+}
+
+/// Nothing if the user aborts.
+std::optional<BracketPairs> AskPairs() {
+    if (!AskAt(15, 4, "Auch auf andere Klammertypen prüfen, z.B. \"<\" + \">\""_dos,
+               ASK_DEFAULT_NO)) {
+        return BracketPairs();
+    }
+    while (true) {
+        if (const std::optional<BracketPair> extraPair = AskExtraPair()) {
+            const Answer answer = ConfirmExtraPair();
+            if (answer != ANSWER_NO) {
+                return answer == ANSWER_YES ? std::optional(BracketPairs(extraPair)) : std::nullopt;
+            }
+        } else if (!RefuseExtraPair()) {
+            return std::nullopt;
+        }
+    }
+}
+
+std::optional<BracketFault> FindMisfit(LineReader& source, BracketChecker& checker) {
+    Progress progress([&checker](Count) { ShowBracketHistory(checker.History()); });
+    while (const std::optional<std::string_view> line = source.ReadLine()) {
+        progress.Step();
+        if (const std::optional<std::size_t> index = checker.FindMisfit(*line)) {
+            return BracketFault{progress.Total(), *index, std::string(*line)};
+        }
+    }
+    progress.Draw();
+    return std::nullopt;
+}
+
+std::optional<BracketFault> FindInnermostOpen(LineReader& source, OpenBracketFinder finder) {
+    std::optional<BracketFault> innermost;
+    Progress progress;
+    source.Seek(0);
+    ForEachLine(source, progress, [&](std::string_view line) {
+        if (const std::optional<std::size_t> index = finder.FindLastOpening(line)) {
+            innermost = {progress.Total(), *index, std::string(line)};
+        }
+    });
+    return innermost;
+}
+
+void CheckSource(const BracketPairs& pairs) {
+    AnnounceBracketCheck();
+    LineReader source(SOURCE_CHANNEL, shared.sourceFileName);
+    BracketChecker checker(pairs);
+    std::optional<BracketFault> fault = FindMisfit(source, checker);
+    if (!fault && checker.OpenBrackets() > 0) {
+        fault = FindInnermostOpen(source, {pairs, checker.OpenBrackets()});
+    }
+    if (fault) {
+        ShowBracketFault(*fault, checker.History());
+    }
+    ShowBracketSummary(checker.History().Total());
+}
+
+}  // namespace
+
+void CheckBracketOrder() {
+    Explain();
+    const std::optional<BracketPairs> pairs = AskPairs();
+    if (!pairs || !ChooseSourceFile()) {
+        return;
+    }
+    if (IsMacroEdition()) {
+        ClearScreen(BRIGHT_WHITE, BLUE);
+    }
+    CheckSource(*pairs);
+    SetColours(BRIGHT_WHITE, BLACK);
+    ShowStatusLine(STATUS_CONTINUE);
+}
+
+}  // namespace zeilwerk

@@ -1,0 +1,58 @@
+// The rule of control-code removal: codes below 32 are deleted or replaced, and runs of line ends
+// are limited. It sees bytes, not lines, so a byte 26 is data like any other.
+#pragma once
+
+#include <string_view>
+
+#include "text/bytes.h"
+#include "text_correction/rule_output_buffer.h"
+
+namespace zeilwerk {
+
+/// As they stand, these options change nothing.
+struct ControlCodeOptions {
+    static constexpr int DELETE_CODE = 0;
+    static constexpr int LINE_END_CODE = Code(CR);
+    static constexpr int KEEP_CODE = 1000;
+    static constexpr int MAX_TAB_SPACES = 80;
+
+    int replacementCode = KEEP_CODE;  ///< for all control codes but TAB, LF, FF, CR and 26
+    bool replaceTab = false;
+    int tabSpaces = 0;
+    bool dropLineFeeds = false;
+    bool dropCarriageReturns = false;
+    bool noBlankLines = false;
+    bool oneBlankLine = false;
+    bool dropFormFeeds = false;
+    bool dropEofMarks = false;
+    bool eofToLineBreak = false;
+    bool wordStarToAscii = false;  ///< clears bit 7 before any other rule
+
+    bool operator==(const ControlCodeOptions&) const = default;
+};
+
+class ControlCodeFilter {
+public:
+    struct Result {
+        std::string_view bytes;  ///< valid until the next block
+        Count carriageReturns;   ///< those met, whether written or not
+    };
+
+    explicit ControlCodeFilter(const ControlCodeOptions& options);
+
+    /// What the next block of the source becomes.
+    Result Filter(std::string_view block);
+
+private:
+    char* WriteControlCode(char* output, char code);
+    char* WriteOtherCode(char* output, char code);
+    char* WriteLineBreak(char* output);
+
+    ControlCodeOptions options_;
+    Count longestRun_;
+    Count crRun_ = 0;  ///< the CRs met since the last byte of text
+    Count lfRun_ = 0;
+    RuleOutputBuffer buffer_;
+};
+
+}  // namespace zeilwerk

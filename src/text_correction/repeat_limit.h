@@ -1,0 +1,39 @@
+// The rule of the repeated-character limit: a run of one byte is cut to a chosen length.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "text/bytes.h"
+#include "text_correction/rule_output_buffer.h"
+
+namespace zeilwerk {
+
+struct RepeatLimitOptions {
+    static constexpr int MAX_REPEAT = 99;
+
+    int maxRepeat = 1;
+    std::optional<char> limitedCode;   ///< without one, all characters are limited
+    std::optional<char> omissionMark;  ///< stands for what is cut from a run of the limited code
+    bool singleBlanks = false;
+    bool replaceEofMarks = false;
+};
+
+class RepeatLimiter {
+public:
+    explicit RepeatLimiter(const RepeatLimitOptions& options) : options_(options) {}
+
+    /// What the next block of the source becomes. It is valid until the next call.
+    std::string_view Limit(std::string_view block);
+
+private:
+    bool IsOverLimit(char byte) const;
+    bool IsSurplusBlank(char byte) const;
+
+    RepeatLimitOptions options_;
+    char lastByte_ = 0;
+    Count repeatRun_ = 0;
+    RuleOutputBuffer buffer_;
+};
+
+}  // namespace zeilwerk

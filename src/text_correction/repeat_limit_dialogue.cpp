@@ -1,0 +1,98 @@
+#include "text_correction/repeat_limit_dialogue.h"
+
+#include <optional>
+
+#include "dialogue/file_tool.h"
+#include "dialogue/questions.h"
+#include "dialogue/tones.h"
+#include "platform/file_writer.h"
+#include "text_correction/pass_display.h"
+#include "text_correction/repeat_limit.h"
+
+namespace zeilwerk {
+namespace {
+
+using Options = RepeatLimitOptions;
+
+/// Nothing for a number that is not the code of a character.
+std::optional<char> AskLimitedCode(int maxRepeat) {
+    PrintAtColumn(6, "ASCII-CODE 1-255 für konsekutiv max."_dos, maxRepeat,
+                  "x erlaubtes Zeichen : ");
+    const int code = InputNumber();
+    return code >= 1 && code <= MAX_CODE ? std::optional(ByteWithCode(code)) : std::nullopt;
+}
+
+std::optional<char> AskOmissionMark() {
+    PrintAtColumn(9, "ASCII-CODE 1-255 für Auslassungsmarke [<0> keine Markierung] : "_dos);
+    const int code = InputClampedNumber(0, MAX_CODE);
+    return code > 0 ? std::optional(ByteWithCode(code)) : std::nullopt;
+}
+
+/// Nothing if the user names no character to be limited.
+std::optional<Options> AskOptions() {
+    PrintLineAt(
+        10, 1,
+        "  Programm entfernt beliebige AUFEINANDERFOLGENDE Zeichen auch aus BINÄR-Datei  "_dos);
+    PrintLine();
+    Options options;
+    PrintAtColumn(5, "Wieviele Male darf ein Zeichen MAXIMAL konsekutiv auftreten (1-99) ? ");
+    options.maxRepeat = InputClampedNumber(1, Options::MAX_REPEAT);
+    const bool limitAllCharacters = AskAtColumn(
+        6, Compose("Sollen ALLE Zeichen nur maximal", options.maxRepeat, "x zugelassen werden"),
+        ASK_DEFAULT_NO);
+    if (!limitAllCharacters) {
+        options.limitedCode = AskLimitedCode(options.maxRepeat);
+        if (!options.limitedCode) {
+            return std::nullopt;
+        }
+        options.omissionMark = AskOmissionMark();
+    }
+    PrintLine();
+    options.singleBlanks =
+        AskAtColumn(5, "Worte mit nur EINEM LEERZEICHEN separieren", ASK_DEFAULT_NO);
+    options.replaceEofMarks =
+        AskAtColumn(5, "DATEI-ENDE-ZEICHEN <EOF> durch <CR> + <LF> ersetzen", ASK_DEFAULT_NO);
+    return options;
+}
+
+void WriteCopy(const Options& options, int progressRow) {
+    HideCursor();
+    AnnouncePass(progressRow);
+    ByteReader source(SOURCE_CHANNEL, shared.sourceFileName);
+    FileWriter copy(COPY_CHANNEL, shared.copyFileName);
+    RepeatLimiter limiter(options);
+    Progress progress = LineNumberProgress(
+        progressRow, Compose("Bearbeite <", shared.sourceFileName, "> : Zeilen-Nr."));
+    ForEachBlock(source, progress, [&](std::string_view block) {
+        copy.Write(limiter.Limit(block));
+        return CountByte(block, CR);
+    });
+    copy.Write(EOF_MARK);
+    copy.Close();
+}
+
+}  // namespace
+
+void LimitRepeatedCharacters() {
+    const std::optional<Options> options = AskOptions();
+    const FileChoice files = options ? ChooseSourceAndCopy() : FileChoice{};
+    if (files.LacksName()) {
+        return;
+    }
+    if (files.outcome == FileChoice::Aborted) {
+        PlayFallingTones();
+        return;
+    }
+    if (files.IsConfirmed()) {
+        WriteCopy(*options, files.progressRow);
+        PrintOnProgressRow(files.progressRow, "Kopie <", shared.copyFileName, "> erstellt!");
+    } else {
+        BlankRow(screen.Row());
+        PrintAtColumn(35, "ABGEBROCHEN !");
+    }
+    HideCursor();
+    BlankRow(22);
+    SignalEndOfTool();
+}
+
+}  // namespace zeilwerk

@@ -1,0 +1,173 @@
+#include "text_correction/text_conversion_dialogue.h"
+
+#include <array>
+#include <string>
+
+#include "dialogue/file_tool.h"
+#include "dialogue/progress.h"
+#include "dialogue/status_line.h"
+#include "platform/file_writer.h"
+#include "platform/speaker.h"
+#include "state/edition.h"
+#include "text_correction/case_conversion.h"
+#include "text_correction/punctuation.h"
+
+namespace zeilwerk {
+namespace {
+
+using Options = TextConversionOptions;
+using enum ConversionMode;
+
+constexpr int SOURCE_NAME_ROW = 22;
+constexpr int COPY_NAME_ROW = 23;
+
+constexpr std::array<std::string_view, 8> PUNCTUATION_RULES{
+    "",
+    " Folgende Unstimmigkeiten im Text werden in der KOPIE abgeändert :"_dos,
+    " a) Leerstelle vor <.,;:!?)]> bzw. nach <([> z.B.:   < ooo Text . Weiter ooo >",
+    " b) fehlende Leerstelle nach <.,;:?!)]>      z.B.:   < ooo Text.Weiter ooo >",
+    " c) kein Grossbuchstabe nach <.>             z.B.:   < ooo Text. weiter ooo >",
+    " d) Grossbuchstaben innerhalb Wort           z.B.:   < ooo TeXT. Weiter ooo >",
+    " e) mehr als 1 Leerzeichen zwischen Worten   z.B.:   < ooo Text.  Weiter ooo >",
+    " f) mehr als ein sich folgendes Satzzeichen  z.B.:   < ooo Text,.;weiter ooo >",
+};
+
+bool Ask(std::string_view question) {
+    return AskAtColumn(1, question, ASK_DEFAULT_NO);
+}
+
+bool AskKeepFirstLetter() {
+    const bool keep = Ask(" 1.Buchstabe je Wort UNVERÄNDERT (ev. Gross) lassen"_dos);
+    if (!keep) {
+        PrintLine("   ALLE Grossbuchstaben werden in <klein> gewandelt.");
+    }
+    return keep;
+}
+
+void AskSpecialLetterOptions(Options& options) {
+    if (options.mode == WORD_CAPITALS) {
+        options.initialUmlautDigraph =
+            Ask(" UMLAUTE <Ö>,<Ä>,<Ü> am WORTANFANG in <Oe>,<Ae>,<Ue> wandeln"_dos);
+        options.initialAccentPlain =
+            Ask(" ZEICHEN â,è,ô,ú,î,ÿ am WORTANFANG in A,E,O,U,I,Y wandeln"_dos);
+        options.umlautDigraph =
+            Ask(" UMLAUTE <ö>,<ä>,<Ü> im WORTINNERN in <oe>,<ae>,<ue> wandeln"_dos);
+    } else if (options.mode == UPPER_CASE) {
+        options.umlautDigraph = Ask(" UMLAUTE wie <ö>,<ä>,<Ü> in <OE>,<AE>,<UE> wandeln"_dos);
+        options.accentPlain =
+            Ask(" SPEZIAL-ZEICHEN â,è,ô,ú,î,ÿ jeweils in A,E,O,U,I,Y wandeln"_dos);
+    } else if (options.mode == LOWER_CASE) {
+        options.umlautDigraph = Ask(" UMLAUTE wie <ö>,<ä>,<Ü> in <oe>,<ae>,<ue> wandeln"_dos);
+    }
+}
+
+int AskIndentWidth() {
+    const int row = screen.Row();
+    Print(" Sollen Leerstellen an jedem Zeilenanfang hinzugefügt werden ?"_dos,
+          "    Gewünschte Anzahl eingeben ( 1 - 80 )        [ 0 = KEINE ]  :  "_dos);
+    const int width = InputClampedNumber(0, Options::MAX_INDENT_WIDTH);
+    BlankRows(row, row + 1);
+    screen.Locate(row, 1);
+    if (width > 0) {
+        PrintLine("          Es werden am Zeilen-Anfang", width,
+                  "Leerstellen hinzugefügt !    "_dos);
+    } else {
+        PrintLine(
+            "            Es werden keine Leerstellen hinzugefügt !                           "_dos);
+    }
+    return width;
+}
+
+bool AskAllowSeveralDots() {
+    for (const std::string_view rule : PUNCTUATION_RULES) {
+        PrintLine(PadRight(rule, SCREEN_COLUMNS));
+    }
+    return Ask(" Sollen mehrere sich folgende Punkte zugelassen sein < Text ..>");
+}
+
+Options AskOptions(ConversionMode mode) {
+    Options options{.mode = mode};
+    options.keepFirstLetter = mode == LOWER_CASE && AskKeepFirstLetter();
+    options.convertSpecialLetters =
+        Ask(" Zusätzlich SONDERZEICHEN 128-155 (Ä,é,ü,etc) berücksichtigen"_dos);
+    options.expandSharpS = Ask(" Doppel-S >ß< in >ss< bzw. >SS< wandeln (nicht am Wortanfang)"_dos);
+    options.capitalAfterSymbols =
+        mode == WORD_CAPITALS && Ask(R"( 1. Buchstabe auch <Gross> nach /*,=()[]\$%&!+;<>^_0-9#?)");
+    if (options.convertSpecialLetters) {
+        AskSpecialLetterOptions(options);
+    }
+    options.trimLineBlanks = Ask(" Gleichzeitig alle LEERSTELLEN am Zeilen-Anfang/Ende entfernen");
+    options.indentWidth = AskIndentWidth();
+    options.allowSeveralDots = mode == PUNCTUATION && AskAllowSeveralDots();
+    return options;
+}
+
+/// Returns the number of lines.
+template <typename Converter>
+Count WriteCopy(const Options& options, int progressRow) {
+    PrintAt(SOURCE_NAME_ROW, PROGRESS_COLUMN, "Datei <", shared.sourceFileName,
+            "> wird bearbeitet ...");
+    LineReader source(SOURCE_CHANNEL, shared.sourceFileName);
+    FileWriter copy(COPY_CHANNEL, shared.copyFileName);
+    PrintAt(COPY_NAME_ROW, PROGRESS_COLUMN, "Datei <", shared.copyFileName, "> wird kreiert ... ");
+    Converter converter(options);
+    const std::string indent = Blanks(options.indentWidth);
+    Progress progress = ProgressLine(progressRow, "Bearbeitet wird Zeilen-Nr.");
+    ForEachLine(source, progress, [&](std::string_view line) {
+        copy.Write(indent);
+        copy.WriteLine(converter.Convert(options.trimLineBlanks ? Trim(line) : line));
+    });
+    copy.Write(EOF_MARK);
+    copy.Close();
+    return progress.Total();
+}
+
+void ReportSuccess(Count lines, int progressRow) {
+    PrintOnProgressRow(progressRow, "Es wurden insgesamt", lines, "Zeilen behandelt.");
+    PrintOnProgressRow(SOURCE_NAME_ROW, Wording("Datei <", "Original-Datei <"),
+                       shared.sourceFileName, "> blieb unverändert!"_dos);
+    SetColours(OrInMonochrome(Bright(RED), BRIGHT_WHITE), BLACK);
+    PrintOnProgressRow(COPY_NAME_ROW, "Kopie <", shared.copyFileName, "> erstellt!");
+}
+
+void ReportCancellation(int progressRow) {
+    SetColours(YELLOW, BLACK);
+    PrintAt(progressRow, 1,
+            "                      *****   Unterprogramm abgebrochen !   *****               ");
+}
+
+void ConvertFile(const Options& options) {
+    const FileChoice files = ChooseSourceAndCopy();
+    if (files.LacksName()) {
+        return;
+    }
+    HideCursor();
+    BlankRow(files.progressRow);
+    if (files.IsConfirmed()) {
+        const Count lines = options.mode == PUNCTUATION
+                                ? WriteCopy<PunctuationCorrector>(options, files.progressRow)
+                                : WriteCopy<CaseConverter>(options, files.progressRow);
+        ReportSuccess(lines, files.progressRow);
+    } else {
+        ReportCancellation(files.progressRow);
+    }
+    Beep();
+    SetColours(WHITE, BLUE);
+    BlankRow(LAST_WORK_ROW);
+    ShowStatusLine(STATUS_CONTINUE);
+}
+
+}  // namespace
+
+Answer RunTextConversion(ConversionMode mode) {
+    const Options options = AskOptions(mode);
+    PrintLine();
+    const Answer answer =
+        ConfirmAtColumn(1, " Sind diese Angaben alle richtig [<X> für Abbruch]"_dos);
+    if (answer == ANSWER_YES) {
+        ConvertFile(options);
+    }
+    return answer;
+}
+
+}  // namespace zeilwerk

@@ -1,0 +1,50 @@
+#include "text_correction/repeat_limit.h"
+
+#include "support/sandbox.h"
+
+namespace zeilwerk {
+namespace {
+
+using namespace keys;
+
+TEST(RepeatLimit, CutsRuns) {
+    const struct {
+        RepeatLimitOptions options;
+        std::string_view source;
+        std::string_view expected;
+    } cases[] = {
+        {{.maxRepeat = 3}, "aaaaabbb", "aaabbb"},
+        {{}, {"\0\0\r\n\r\n", 6}, {"\0\r\n\r\n", 5}},
+        {{.maxRepeat = 2, .limitedCode = '-', .omissionMark = '~'}, "xxx-----y--", "xxx--~y--"},
+        {{.maxRepeat = 5, .singleBlanks = true}, "a   bb", "a bb"},
+        {{.maxRepeat = 3, .limitedCode = ' ', .omissionMark = '~', .singleBlanks = true},
+         "a   b     c",
+         "a b ~c"},
+        {{.maxRepeat = 2, .replaceEofMarks = true}, "\x1A\x1A\x1Ax", "\r\n\r\nx"},
+    };
+    for (const auto& [options, source, expected] : cases) {
+        EXPECT_EQ(RepeatLimiter(options).Limit(source), expected);
+    }
+}
+
+using RepeatLimitDialogue = Sandbox;
+
+TEST_F(RepeatLimitDialogue, AMegabyteRunGetsOneMark) {
+    WriteFile("alt.txt", "x" + std::string(1'000'000, '-') + "y");
+    RunInteractive("715250\rn45\r300\rnn" + Source("alt.txt") + Copy("neu"));
+    EXPECT_EQ(ReadFile("NEU.ASC"), "x" + std::string(99, '-') + "\xFFy\x1A");
+    EXPECT_TRUE(Saw("Kopie <NEU.ASC> erstellt!"));
+}
+
+TEST_F(RepeatLimitDialogue, EveryWayOfCancellingWritesNothing) {
+    WriteFile("alt.txt", "aa");
+    const std::string named = "1\rjnn" + Source("alt.txt") + "neu\r ";
+    for (const std::string& script : {std::string("1\rn256\r"), named + "x", named + "n" + ANY}) {
+        EXPECT_EQ(RunInteractive("715" + script + "99"), 0) << script;
+        EXPECT_FALSE(Exists("NEU.ASC"));
+    }
+    EXPECT_TRUE(Saw("ABGEBROCHEN !"));
+}
+
+}  // namespace
+}  // namespace zeilwerk
