@@ -17,9 +17,13 @@ constexpr std::size_t TAB_STOP = 8;
 /// A break character further left would leave too short a row.
 constexpr std::size_t FIRST_BREAK_COLUMN = 10;
 
-constexpr ByteTable<bool> IS_BREAK_CHARACTER = Tabulate([](char byte) {
+constexpr ByteTable<bool> BREAK_CHARACTERS = Tabulate([](char byte) {
     return IsControlCode(byte) ? byte != CR && byte != LF : Contains("),.-:;_ }", byte);
 });
+
+/// The bytes that continue a row as they are, whatever the options.
+constexpr ByteTable<bool> PLAIN_BYTES =
+    Tabulate([](char byte) { return !IsControlCode(byte) && byte != '{' && byte != '}'; });
 
 bool EndsSourceLine(char byte) {
     return byte == LF || byte == FORM_FEED || byte == EOF_MARK;
@@ -60,15 +64,16 @@ OutputFormatter::OutputFormatter(const OutputFormat& format)
 
 std::string_view OutputFormatter::Format(std::string_view block) {
     output_.clear();
-    for (const char byte : block) {
-        if (IsDone()) {
-            break;
-        }
+    while (!block.empty() && !IsDone()) {
+        const char byte = block.front();
+        block.remove_prefix(1);
         if (lineNumber_ >= format_.firstLine) {
             Place(byte);
         }
         if (EndsSourceLine(byte) && !eofReached_) {
             EndSourceLine();
+        } else if (!row_.empty() && !rowIsEnded_) {
+            block.remove_prefix(ContinueRow(block));
         }
     }
     return output_;
@@ -93,9 +98,23 @@ void OutputFormatter::Place(char byte) {
         Wrap();
     } else if (rowIsEnded_) {
         EndRow();
-    } else {
-        breakColumn_ = IS_BREAK_CHARACTER[byte] ? row_.size() : breakColumn_;
+    } else if (BREAK_CHARACTERS[byte]) {
+        breakColumn_ = row_.size();
     }
+}
+
+// Most bytes only lengthen the row. This takes as many of them as fit at once, and says how many.
+std::size_t OutputFormatter::ContinueRow(std::string_view bytes) {
+    bytes = bytes.substr(0, rowWidth_ - std::min(row_.size(), rowWidth_));
+    const std::string_view run(
+        bytes.begin(), std::ranges::find_if(bytes, [](char byte) { return !PLAIN_BYTES[byte]; }));
+    const auto lastBreak =
+        std::find_if(run.rbegin(), run.rend(), [](char byte) { return BREAK_CHARACTERS[byte]; });
+    if (lastBreak != run.rend()) {
+        breakColumn_ = row_.size() + static_cast<std::size_t>(run.rend() - lastBreak);
+    }
+    row_ += run;
+    return run.size();
 }
 
 void OutputFormatter::Append(char byte) {

@@ -54,6 +54,7 @@ public:
 
 private:
     void Place(char byte);
+    std::size_t ContinueRow(std::string_view bytes);
     void Append(char byte);
     void AppendControlCode(char code);
     void ExpandTab();
