@@ -18,7 +18,7 @@ constexpr Count BLANKS_AT_A_TIME = 64 * 1024;
 constexpr ByteTable<char> WITHOUT_HIGH_BIT =
     Tabulate([](char byte) { return ByteWithCode(Code(byte) % FIRST_NON_ASCII); });
 
-constexpr ByteTable<bool> IS_PRINTABLE = Tabulate([](char byte) {
+const ByteTable<bool> IS_PRINTABLE = Tabulate([](char byte) {
     return (Code(byte) >= Code(BLANK) && Code(byte) <= Code('{')) ||
            Contains("}üäÄöÖÜ«»ß\r\n"_dos, byte);
 });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <vector>
 
 #include "line_tools/display_line.h"
 #include "platform/keyboard.h"
@@ -15,11 +16,24 @@ namespace {
 constexpr ByteTable<char> AS_COMPARED =
     Tabulate([](char byte) { return ToUpper(DisplayedByte(byte)); });
 
+/// The bytes that are compared as this character.
+std::string SpellingsOf(char character) {
+    std::string spellings;
+    for (int code = 0; code <= MAX_CODE; ++code) {
+        if (AS_COMPARED[ByteWithCode(code)] == character) {
+            spellings += ByteWithCode(code);
+        }
+    }
+    return spellings;
+}
+
 /// Finds a term by Horspool's method: the byte under its end tells how far it can move on.
 class TermFinder {
 public:
     explicit TermFinder(std::string_view term)
-        : term_(ToUpper(term)), shifts_(Tabulate([this](char byte) { return ShiftFor(byte); })) {}
+        : term_(ToUpper(term)), shifts_(Tabulate([this](char byte) { return ShiftFor(byte); })) {
+        std::ranges::transform(term_, std::back_inserter(spellings_), SpellingsOf);
+    }
 
     std::optional<std::size_t> FindIn(std::string_view text) const {
         if (term_.empty()) {
@@ -38,7 +52,7 @@ public:
     /// term's halves, and a TAB is displayed as blanks.
     bool MayBeIn(std::string_view block) const {
         return Contains(block, '\0') || (Contains(term_, BLANK) && Contains(block, TAB)) ||
-               FindIn(block);
+               (HasEveryCharacter(block) && FindIn(block));
     }
 
     Count Length() const { return std::ssize(term_); }
@@ -49,6 +63,14 @@ private:
         return found == std::string::npos ? term_.size() : term_.size() - 1 - found;
     }
 
+    // A missing character is noticed far sooner than a missing term, above all a short one.
+    bool HasEveryCharacter(std::string_view block) const {
+        return std::ranges::all_of(spellings_, [block](std::string_view spellings) {
+            return std::ranges::any_of(spellings,
+                                       [block](char byte) { return Contains(block, byte); });
+        });
+    }
+
     bool Begins(std::string_view text) const {
         return std::equal(term_.begin(), term_.end(), text.begin(),
                           [](char wanted, char byte) { return wanted == AS_COMPARED[byte]; });
@@ -56,6 +78,7 @@ private:
 
     std::string term_;
     ByteTable<std::size_t> shifts_;
+    std::vector<std::string> spellings_;  ///< for each character of the term
 };
 
 struct Stretch {

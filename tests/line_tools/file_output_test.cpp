@@ -13,12 +13,12 @@ const std::string PLAIN_CODES = "nnjnn";
 const std::string DEFAULT_FORMAT = PLAIN_CODES + "jnj";
 const std::string LEAVE_VIEWER = "q" + ANY;
 
-class FileOutput : public Sandbox {
+class FileOutputMenu : public Sandbox {
 protected:
-    FileOutput() { WriteFile("a.txt", TEXT); }
+    FileOutputMenu() { WriteFile("a.txt", TEXT); }
 };
 
-TEST_F(FileOutput, WritesANumberedRangeIntoANewFile) {
+TEST_F(FileOutputMenu, WritesANumberedRangeIntoANewFile) {
     const std::string format = "jjjnjj100\r3\r";
     EXPECT_EQ(RunInteractive("43a" + Source("a.txt") + Copy("neu") + format + ANY + ANY + "9"), 0);
     EXPECT_TRUE(Saw("beträgt ohne Umbruch  5  Zeile(n)."));
@@ -27,13 +27,13 @@ TEST_F(FileOutput, WritesANumberedRangeIntoANewFile) {
     EXPECT_EQ(ScreenWith("kreiert").RowText(12), "       Datei >NEU.ASC< wurde kreiert.");
 }
 
-TEST_F(FileOutput, ARangeOfAnEmptyFileStillCreatesTheCopyItReports) {
+TEST_F(FileOutputMenu, ARangeOfAnEmptyFileStillCreatesTheCopyItReports) {
     WriteFile("leer", "");
     RunInteractive("43a" + Source("leer") + Copy("neu") + PLAIN_CODES + "jj1\r9\r" + ANY);
     EXPECT_EQ(ReadFile("NEU.ASC"), "\r\n");
 }
 
-TEST_F(FileOutput, KeepsTheWidthInItsRange) {
+TEST_F(FileOutputMenu, KeepsTheWidthInItsRange) {
     const std::tuple<std::string, std::string, std::string> cases[] = {
         {"2", "", "Länge ist > 80 <"},
         {"2", "5", "Länge ist > 10 <"},
@@ -46,7 +46,7 @@ TEST_F(FileOutput, KeepsTheWidthInItsRange) {
     }
 }
 
-TEST_F(FileOutput, ShowsNumbersAndCodesInColourAndTidiesUp) {
+TEST_F(FileOutputMenu, ShowsNumbersAndCodesInColourAndTidiesUp) {
     EXPECT_EQ(RunInteractive("41a" + Source("a.txt") + "jnjnjnj" + ANY + LEAVE_VIEWER + "9"), 0);
     const Screen page = ScreenWith("<F1> QUIT");
     EXPECT_TRUE(Saw("═ Datei <C:\\A.TXT> ═"));
@@ -60,7 +60,7 @@ TEST_F(FileOutput, ShowsNumbersAndCodesInColourAndTidiesUp) {
     EXPECT_EQ(shared.copyFileName, "");
 }
 
-TEST_F(FileOutput, PrintsATextUnderItsTitle) {
+TEST_F(FileOutputMenu, PrintsATextUnderItsTitle) {
     EXPECT_EQ(RunInteractive("42a" + Source("a.txt") + "jjjnjnj" + ANY + "j" + ANY + "9"), 0);
     const std::string doubleRule = Times(78, "═") + "\r\n";
     const std::string singleRule = Times(78, "─") + "\r\n";
@@ -74,7 +74,7 @@ TEST_F(FileOutput, PrintsATextUnderItsTitle) {
     EXPECT_EQ(FileNames(), (Names{"DRUCKER.PRN", "a.txt"}));
 }
 
-TEST_F(FileOutput, TakesABinaryFileToEachDevice) {
+TEST_F(FileOutputMenu, TakesABinaryFileToEachDevice) {
     WriteFile("a.txt", "ab\1\2\3\4cd\x1Az");
     RunInteractive("41b" + Source("a.txt") + LEAVE_VIEWER);
     EXPECT_EQ(ScreenWith("<F1> QUIT").RowText(2), "ab _ cd");
@@ -91,7 +91,7 @@ TEST_F(FileOutput, TakesABinaryFileToEachDevice) {
     EXPECT_EQ(ReadFile("TEMPLIST.~A~"), "ab _ cd\r\nz\r\n");
 }
 
-TEST_F(FileOutput, RefusesASourceWithTheNameOfItsTemporaryFile) {
+TEST_F(FileOutputMenu, RefusesASourceWithTheNameOfItsTemporaryFile) {
     const std::tuple<std::string, std::string, std::string> cases[] = {
         {"tempfile.~a~", "41a", DEFAULT_FORMAT + ANY},
         {"templist.~a~", "42b", ""},
@@ -107,7 +107,7 @@ TEST_F(FileOutput, RefusesASourceWithTheNameOfItsTemporaryFile) {
     }
 }
 
-TEST_F(FileOutput, NeverDeletesAnEarlierSource) {
+TEST_F(FileOutputMenu, NeverDeletesAnEarlierSource) {
     WriteFile("TEMPLIST.~AT", TEXT);
     RunMacroEdition("4 " + TypedSource("templist.~at") + LEAVE_VIEWER + "42b" +
                     TypedSource("a.txt") + "n" + ANY);
@@ -115,7 +115,7 @@ TEST_F(FileOutput, NeverDeletesAnEarlierSource) {
     EXPECT_EQ(ReadFile("TEMPLIST.~AT"), TEXT);
 }
 
-TEST_F(FileOutput, EveryWayOfLeavingWritesNothing) {
+TEST_F(FileOutputMenu, EveryWayOfLeavingWritesNothing) {
     for (const std::string& script : {
              std::string("40"),
              "41a" + ANY + ESC,
@@ -127,14 +127,14 @@ TEST_F(FileOutput, EveryWayOfLeavingWritesNothing) {
     }
 }
 
-TEST_F(FileOutput, AFullDiskIsNoSuccess) {
+TEST_F(FileOutputMenu, AFullDiskIsNoSuccess) {
     const FullDisk disk(5);
     RunInteractive("43a" + Source("a.txt") + Copy("neu") + DEFAULT_FORMAT + ANY);
     EXPECT_TRUE(Saw("Disk voll"));
     EXPECT_FALSE(Saw("Umwandlung erfolgreich!"));
 }
 
-TEST_F(FileOutput, ShowsADocumentOnlyIfItIsThere) {
+TEST_F(FileOutputMenu, ShowsADocumentOnlyIfItIsThere) {
     WriteFile("HILFE.TXT", "Zu Hilfe");
     EXPECT_EQ(RunInteractive("44" + LEAVE_VIEWER + "45" + ANY + "9"), 0);
     EXPECT_TRUE(Saw("Zu Hilfe"));
@@ -142,7 +142,7 @@ TEST_F(FileOutput, ShowsADocumentOnlyIfItIsThere) {
     EXPECT_EQ(shared.sourceFileName, "");
 }
 
-TEST_F(FileOutput, RecordsOneKeyForEachViewerAndReplaysIt) {
+TEST_F(FileOutputMenu, RecordsOneKeyForEachViewerAndReplaysIt) {
     RunMacroEdition("41z" + TypedSource("a.txt") + DEFAULT_FORMAT + "x" + END + LEAVE_VIEWER +
                     "46" + TypedSource("a.txt") + PAGE_DOWN + "q9");
     const Names answers = {"4", "1", "A", "A.TXT", "N", "N", "J",     "N", "N",
