@@ -194,17 +194,8 @@ private:
     }
 
     void DrawCheckScreen() const {
-        ClearScreen(BRIGHT_WHITE, CYAN);
-        SetColours(Bright(CYAN), BLACK);
-        FillRows(1, 5, SHADE);
-        SetForeground(Bright(RED));
-        DrawCenteredBox(1, 5, SCREEN_COLUMNS);
-        SetForeground(YELLOW);
-        PrintAt(3, 27, " KONTROLLE Datei-OPERATIONEN ");
-
-        UseNormalColours();
-        ShowCursor();
-        PrintLineAt(7, 1, "        Name URSPRUNGS-Datei ist        >", shared.sourceFileName, "<");
+        OpenCheckScreen();
+        PrintLine("        Name URSPRUNGS-Datei ist        >", shared.sourceFileName, "<");
         ListName("        Name der WORTLISTEN-Datei ist   >", shared.wordListFileName);
         ListName("        Name der letzten KOPIE war      >", lastCopyName_);
         ListName("        Name der letzten EINGABE war    >", lastInputName_);
@@ -226,6 +217,20 @@ private:
 };
 
 }  // namespace
+
+void OpenCheckScreen() {
+    ClearScreen(BRIGHT_WHITE, CYAN);
+    SetColours(Bright(CYAN), BLACK);
+    FillRows(1, 5, SHADE);
+    SetForeground(Bright(RED));
+    DrawCenteredBox(1, 5, SCREEN_COLUMNS);
+    SetForeground(YELLOW);
+    PrintAt(3, 27, " KONTROLLE Datei-OPERATIONEN ");
+
+    UseNormalColours();
+    ShowCursor();
+    screen.Locate(7, 1);
+}
 
 bool AskCopyFileName() {
     if (IsReplaying()) {

@@ -7,4 +7,7 @@ namespace zeilwerk {
 /// where AskYesNo is to confirm it. False, with an empty name, if the dialogue was aborted.
 bool AskCopyFileName();
 
+/// The check screen with nothing but its head, and the cursor below that.
+void OpenCheckScreen();
+
 }  // namespace zeilwerk

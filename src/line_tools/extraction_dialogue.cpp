@@ -1,7 +1,156 @@
 #include "line_tools/extraction_dialogue.h"
 
-namespace zeilwerk {
+#include <string>
 
-void ExtractReadableText() {}
+#include "dialogue/file_tool.h"
+#include "dialogue/input_point.h"
+#include "dialogue/progress.h"
+#include "dialogue/questions.h"
+#include "dialogue/status_line.h"
+#include "dialogue/tones.h"
+#include "line_tools/readable_text.h"
+#include "platform/file_writer.h"
+#include "platform/keyboard.h"
+
+namespace zeilwerk {
+namespace {
+
+constexpr int QUESTION_COLUMN = 4;
+constexpr int CLOSING_QUESTION_ROW = 22;
+constexpr char RECOMMENDED_WORD_LENGTH = '3';
+
+bool Ask(std::string_view question, AskMode mode) {
+    return AskAtColumn(QUESTION_COLUMN, question, mode);
+}
+
+char ReadWordLengthDigit() {
+    const char key = ReadKey();
+    if (Code(key) > Code('9')) {
+        return '9';
+    }
+    return Code(key) < Code('1') ? RECOMMENDED_WORD_LENGTH : key;
+}
+
+int AskMinWordLength() {
+    PrintAtColumn(QUESTION_COLUMN,
+                  "MINIMALE zu erfassende WORTLÄNGE (mind. 3 empfohlen) ......... (1 - 9) ? "_dos);
+    const std::string digit = TakeAnswer(ReadWordLengthDigit);
+    PrintLine(digit);
+    return ToInteger(digit);
+}
+
+ExtractionOptions AskOwnOptions() {
+    ExtractionOptions options;
+    PrintLine();
+    options.allowPunctuation =
+        Ask("Folgende Zeichen ZULASSEN: !?#@[]_^+*$%&/'`,.:;=<>{}\"", ASK_DEFAULT_NO);
+    options.allowSpecialCharacters =
+        Ask("SPEZIALZEICHEN ZULASSEN [128-168 exkl. ä,ö,ü] z.B. Ñ,Ä,é,î,£"_dos, ASK_DEFAULT_NO);
+    options.minReadableWordLength = AskMinWordLength();
+    options.singleBlankSeparator =
+        Ask("Worte mit nur EINEM LEERZEICHEN separieren", ASK_DEFAULT_YES);
+    options.keepLineEnds =
+        Ask("ZEILEN-FORMATIERUNG [CODE 13 <CR> + 10 <LF>] erhalten", ASK_DEFAULT_NO);
+    options.removeEofCodes =
+        Ask("DATEI-ENDE-ZEICHEN [ASCII-CODE 26 <EOF>] entfernen ", ASK_DEFAULT_YES);
+    if (!options.removeEofCodes) {
+        options.eofCodeToLineEnd =
+            Ask("Datei-Ende-Zeichen ERSETZEN durch <CR>+<LF> [CODE 13+10]", ASK_DEFAULT_NO);
+    }
+    if (!options.allowSpecialCharacters) {
+        options.clearHighBit = Ask("Altes WORDSTAR- in ASCII-FORMAT wandeln", ASK_DEFAULT_NO);
+    }
+    return options;
+}
+
+ExtractionOptions AskOptions() {
+    SetColours(BLUE, WHITE);
+    PrintTexts({
+        {10, QUESTION_COLUMN,
+         "*** Programm entfernt alle NICHT-LESBAREN Zeichen auch aus BINÄR-Datei ****  "_dos},
+        {11, QUESTION_COLUMN,
+         "Zulässig sind A-Z, a-z, 0-9, ä, ö, ü, ß, -, Leerzeichen und runde Klammern.  "_dos},
+    });
+    return AskAt(13, 16, "Mit dieser VOREINSTELLUNG einverstanden", ASK_DEFAULT_YES)
+               ? ExtractionOptions{}
+               : AskOwnOptions();
+}
+
+/// The pass from the source to the copy, for either rule.
+struct ExtractionPass {
+    template <typename Extractor>
+    void Run(Extractor extractor, int progressRow) {
+        Progress progress([progressRow](Count linesEnded) {
+            PrintAt(progressRow, PROGRESS_COLUMN, "Bearbeite <", shared.sourceFileName,
+                    "> : Zeilen-Nr.", linesEnded + 1);
+        });
+        ForEachBlock(source, progress,
+                     [&](std::string_view block) { return extractor.Extract(block); });
+        extractor.Finish();
+    }
+
+    ExtractedTextSink IntoCopy() {
+        return [this](std::string_view text) {
+            copy.Write(text);
+            StayResponsive();  // one block can release a run of blanks of any length
+        };
+    }
+
+    ByteReader source{SOURCE_CHANNEL, shared.sourceFileName};
+    FileWriter copy{COPY_CHANNEL, shared.copyFileName};
+};
+
+void ExtractByFixedRule() {
+    AnnouncePass(LAST_WORK_ROW);
+    ExtractionPass pass;
+    pass.Run(PrintableTextExtractor(pass.IntoCopy()), LAST_WORK_ROW);
+    pass.copy.Close();
+    shared.callContext = CONTEXT_CONVERSION_DONE;
+}
+
+void ExtractWords(const ExtractionOptions& options, int progressRow) {
+    AnnouncePass(progressRow);
+    ExtractionPass pass;
+    pass.Run(ReadableWordExtractor(options, pass.IntoCopy()), progressRow);
+    ShowCursor();
+    if (AskAt(CLOSING_QUESTION_ROW, 5, "KOPIE abschliessen mit ASCII-CODE [26] <End-of-File> ",
+              ASK_DEFAULT_NO)) {
+        pass.copy.Write(EOF_MARK);
+    }
+    pass.copy.Close();
+    PrintOnProgressRow(progressRow, "Kopie <", shared.copyFileName, "> erstellt!");
+}
+
+void TakeLeave() {
+    HideCursor();
+    BlankRow(CLOSING_QUESTION_ROW);
+    PlayRisingTones();
+    ShowStatusLine(STATUS_CONTINUE);
+}
+
+void ExtractByOwnOptions() {
+    const ExtractionOptions options = AskOptions();
+    const FileChoice files = ChooseSourceAndCopy();
+    if (files.IsConfirmed()) {
+        ExtractWords(options, files.progressRow);
+        TakeLeave();
+    } else if (files.outcome == FileChoice::Declined) {
+        BlankRow(screen.Row());
+        PrintAtColumn(30, "Programm ABGEBROCHEN !");
+        TakeLeave();
+    } else if (files.outcome == FileChoice::Aborted) {
+        PlayFallingTones();
+    }
+}
+
+}  // namespace
+
+void ExtractReadableText() {
+    if (shared.callContext == CONTEXT_BINARY_TO_ASCII) {
+        ExtractByFixedRule();
+    } else {
+        ExtractByOwnOptions();
+    }
+}
 
 }  // namespace zeilwerk

@@ -1,0 +1,90 @@
+#include <ostream>
+#include <random>
+#include <string>
+
+#include "row.h"
+#include "sample_text.h"
+
+namespace zeilwerk::bench {
+namespace {
+
+constexpr int KEY_ROUNDS = 20000;
+constexpr int KEYS_PER_ROUND = 4;
+constexpr std::streamoff BEYOND_4_GB = 5000 * std::streamoff{MEGABYTE};
+
+Input TextOfSize(const std::string& name, std::size_t megabytes) {
+    return {name, [=](std::ostream& output) { WriteSampleText(output, megabytes * MEGABYTE); }};
+}
+
+Input RandomBytes() {
+    return {"ZUFALL.BIN", [](std::ostream& output) {
+                std::mt19937 random(62);
+                for (std::size_t written = 0; written < 32 * MEGABYTE; ++written) {
+                    output.put(static_cast<char>(random()));
+                }
+            }};
+}
+
+/// A hole, which takes no room on the disk.
+Input HugeFile() {
+    return {"RIESIG.BIN", [](std::ostream& output) { output.seekp(BEYOND_4_GB) << "Ende"; }};
+}
+
+/// End, PgUp, PgUp and PgDn, over and over.
+Input PagingKeys() {
+    return {"TASTEN", [](std::ostream& output) {
+                for (int round = 0; round < KEY_ROUNDS; ++round) {
+                    output << "\x1B[F\x1B[5~\x1B[5~\x1B[6~";
+                }
+            }};
+}
+
+/// Opens a file in the viewer of a menu item, presses what `keys` prints, and ends the program.
+std::string Viewing(char item, const Input& file, const std::string& keys) {
+    return std::string("(printf '4") + item + ' ' + file.name + "\\r'; " + keys +
+           "; printf 'q 9') | zeilwerk";
+}
+
+/// Measured against opening the file and pressing nothing.
+Row Paging(const std::string& name, char item, const Input& file) {
+    return {.name = name,
+            .inputs = {file, PagingKeys()},
+            .command = Viewing(item, file, "cat TASTEN"),
+            .reference = Viewing(item, file, "true"),
+            .keys = KEY_ROUNDS * KEYS_PER_ROUND};
+}
+
+Row Extraction(const std::string& name, const Input& file) {
+    return {.name = name,
+            .inputs = {file},
+            .answers = {"4", "3", "B", "J", "J", file.name, "NEU.ASC", "J", "N", "9"},
+            .reference = "strings -n 3 " + file.name,
+            .target = 1.0};
+}
+
+constexpr char EXPRESS_VIEW = '7';
+constexpr char HEX_DUMP = '6';
+const Input LARGE_TEXT = TextOfSize("GROSS.TXT", 256);
+
+const Rows ROWS{
+    {.name = "file output: width 40",
+     .inputs = {SampleText()},
+     .answers = {"4", "3", "A", "TEXT.TXT", "NEU.ASC", "J", "N", "N", "J", "N", "N", "N", "40", "N",
+                 "J", "9"},
+     .reference = "fold -s -w 40 TEXT.TXT",
+     .target = 1.5},
+    Extraction("file output: words from text", SampleText()),
+    Extraction("file output: words from binary", RandomBytes()),
+    // This includes opening the file, for which its lines are counted.
+    {.name = "file output: vain search in 256 MB",
+     .inputs = {LARGE_TEXT},
+     .command = Viewing(EXPRESS_VIEW, LARGE_TEXT, R"(printf '\033ORWetterlage\r ')"),
+     .reference = "! grep -i -c Wetterlage GROSS.TXT",
+     .target = 3.0},
+    Paging("file output: paging 1 MB", EXPRESS_VIEW, TextOfSize("KLEIN.TXT", 1)),
+    Paging("file output: paging 256 MB", EXPRESS_VIEW, LARGE_TEXT),
+    Paging("file output: hex paging beyond 4 GB", HEX_DUMP, HugeFile()),
+};
+
+}  // namespace
+}  // namespace zeilwerk::bench

@@ -1,0 +1,144 @@
+#include "line_tools/file_output.h"
+
+#include <array>
+#include <string>
+
+#include "dialogue/copy_name.h"
+#include "dialogue/display.h"
+#include "dialogue/file_tool.h"
+#include "dialogue/input_point.h"
+#include "dialogue/status_line.h"
+#include "line_tools/extraction_dialogue.h"
+#include "line_tools/file_printout.h"
+#include "line_tools/formatting_pass.h"
+#include "line_tools/output_format_dialogue.h"
+#include "line_tools/text_viewer.h"
+#include "state/edition.h"
+
+namespace zeilwerk {
+namespace {
+
+constexpr std::string_view FORMATTED_TEXT_FILE = "TEMPFILE.~A~";
+constexpr std::string_view EXTRACTED_TEXT_FILE = "TEMPLIST.~A~";
+constexpr std::string_view EXTRACTED_SCREEN_FILE = "TEMPLIST.~AT";
+
+/// Leaves in `copyFileName` the user's new file, or else a temporary one. False if cancelled.
+bool NameTarget(OutputDevice device, std::string_view temporaryName) {
+    if (device == OutputDevice::NewFile) {
+        return NameAndConfirmCopy().IsConfirmed();
+    }
+    shared.copyFileName = temporaryName;
+    return true;
+}
+
+void DeleteAndForget(std::string& fileName) {
+    DeleteFile(fileName);
+    fileName.clear();
+}
+
+void EndOutput(OutputDevice device) {
+    shared.callContext = CONTEXT_NONE;
+    HideCursor();
+    if (device != OutputDevice::Screen) {
+        ShowStatusLine(STATUS_CONTINUE);  // the viewer has had its own last key
+    }
+    if (device != OutputDevice::NewFile) {
+        DeleteAndForget(shared.copyFileName);
+    }
+}
+
+CallContext ViewContextOf(const OutputFormat& format) {
+    const bool numbered = format.numberMode != OutputFormat::Numbers::None;
+    if (format.codeMode == OutputFormat::Codes::InBraces) {
+        return numbered ? CONTEXT_VIEW_NUMBERED_CODES : CONTEXT_VIEW_CODES;
+    }
+    return numbered ? CONTEXT_VIEW_NUMBERED : CONTEXT_NONE;
+}
+
+/// False if the user leaves, which the macro edition does not offer.
+bool PauseBeforeFormatting() {
+    SetColours(YELLOW, BLACK);
+    HideCursor();
+    BlankRow(LAST_WORK_ROW);
+    const std::string notice =
+        Compose("Datei <", shared.sourceFileName, "> bereit zur Bearbeitung !");
+    PrintAt(LAST_WORK_ROW, CentredColumn(Length(notice)), notice);
+    SetColours(Bright(RED), BLACK);
+    if (IsMacroEdition()) {
+        ShowStatusLine(STATUS_CONTINUE);
+        return true;
+    }
+    ShowStatusLine("Weiter mit jeder Taste *** ABBRUCH mit <X> ");
+    SetColours(BLACK, WHITE);
+    return ReadCapitalKey() != 'X';
+}
+
+void BrowseExtractedFile() {
+    BlankRow(LAST_WORK_ROW);
+    PrintAt(LAST_WORK_ROW, 24, "Datei wird nun für Bildschirm umgeformt"_dos);
+    shared.auxFileName = EXTRACTED_SCREEN_FILE;
+    FormatFileForOutput(shared.copyFileName, shared.auxFileName, OutputFormat{});
+    BrowseTextFile(shared.auxFileName);
+    DeleteAndForget(shared.auxFileName);
+}
+
+}  // namespace
+
+void OutputTextFile(OutputDevice device) {
+    if (!NameTarget(device, FORMATTED_TEXT_FILE)) {
+        return;
+    }
+    if (device != OutputDevice::NewFile) {
+        OpenCheckScreen();
+    }
+    OutputFormat format = AskOutputFormat(device == OutputDevice::Screen);
+    if (device == OutputDevice::Screen) {
+        shared.callContext = ViewContextOf(format);
+    }
+    if (!PauseBeforeFormatting()) {
+        return;
+    }
+    format.lastLine = FormatFileForOutput(shared.sourceFileName, shared.copyFileName, format);
+
+    SetColours(BRIGHT_WHITE, CYAN);
+    BlankRows(6, LAST_WORK_ROW);
+    switch (device) {
+    case OutputDevice::Screen:
+        BrowseTextFile(shared.copyFileName);
+        break;
+    case OutputDevice::Printer:
+        PrintFormattedFile(shared.copyFileName, format);
+        break;
+    case OutputDevice::NewFile:
+        PrintAt(12, 8, "Datei >", shared.copyFileName, "< wurde kreiert.");
+        break;
+    }
+    EndOutput(device);
+}
+
+void OutputBinaryFile(OutputDevice device) {
+    if (!NameTarget(device, EXTRACTED_TEXT_FILE)) {
+        return;
+    }
+    if (device == OutputDevice::Screen) {
+        RequireSafeOutputs(std::array{shared.copyFileName, std::string(EXTRACTED_SCREEN_FILE)});
+    }
+    shared.callContext = CONTEXT_BINARY_TO_ASCII;
+    ExtractReadableText();
+
+    switch (device) {
+    case OutputDevice::Screen:
+        BrowseExtractedFile();
+        break;
+    case OutputDevice::Printer:
+        PrintExtractedFile(shared.copyFileName);
+        break;
+    case OutputDevice::NewFile:
+        BlankRow(LAST_WORK_ROW);
+        PrintAt(LAST_WORK_ROW, 10, "Datei >", shared.copyFileName, "< wurde kreiert!");
+        break;
+    }
+    EndOutput(device);
+}
+
+}  // namespace zeilwerk

@@ -1,0 +1,15 @@
+// The pass that formats a file into another, with its progress on the status line.
+#pragma once
+
+#include <string_view>
+
+#include "line_tools/output_formatter.h"
+
+namespace zeilwerk {
+
+/// Returns the last line of the range; if that was unlimited, the last one that was read to its
+/// end. A view of codes in braces, announced in `callContext`, turns other braces into brackets.
+Count FormatFileForOutput(std::string_view sourceName, std::string_view targetName,
+                          OutputFormat format);
+
+}  // namespace zeilwerk

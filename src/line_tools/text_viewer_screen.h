@@ -1,0 +1,26 @@
+// What the text viewer draws: its frame, a page of lines, a hit and the ruler.
+#pragma once
+
+#include "line_tools/browse_position.h"
+#include "line_tools/indexed_lines.h"
+#include "line_tools/viewer_search.h"
+
+namespace zeilwerk {
+
+/// Clears the screen. The title names the source, also when a temporary file stands in for it.
+void DrawTextViewerFrame();
+
+/// The page and the list of keys. `callContext` tells whether line numbers and codes in braces are
+/// shown in colour.
+void DrawTextViewerPage(IndexedLines& lines, Count topLine);
+
+/// Marks a hit in the page's first line.
+void MarkViewerHit(const ViewerHit& hit);
+
+/// Takes away the list of keys and the last notice of a limit.
+void ClearTextViewerFoot();
+
+void ShowBrowseLimit(BrowsePosition::Limit limit);
+void DrawColumnRuler();
+
+}  // namespace zeilwerk

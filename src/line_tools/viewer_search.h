@@ -1,0 +1,23 @@
+// The text viewer's search: for a term in the lines as they are displayed, without regard to case.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "line_tools/indexed_lines.h"
+
+namespace zeilwerk {
+
+struct ViewerHit {
+    Count lineNumber;
+    std::string line;
+    int column;
+    std::string term;  ///< with the letters of the line
+};
+
+/// The first hit from a line onwards. An empty term is found in any line that is not empty.
+std::optional<ViewerHit> FindInDisplayedLines(IndexedLines& lines, std::string_view term,
+                                              Count firstLine);
+
+}  // namespace zeilwerk
