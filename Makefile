@@ -1,9 +1,10 @@
 # A thin front for CMake.
 BUILD ?= build
+FUZZ_SECONDS ?= 600
 JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all run test bench clean
+.PHONY: all run test bench fuzz clean
 
 all:
 	@tools/install-missing build
@@ -24,5 +25,13 @@ bench: all
 	cmake --build $(BUILD) -j $(JOBS) --target zeilwerk_bench
 	cd $(BUILD) && bench/zeilwerk_bench "$(ROWS)"
 
+# Damaged macros and random keys, each for FUZZ_SECONDS, under the sanitizers.
+fuzz:
+	@tools/install-missing build
+	cmake -S . -B $(BUILD)-sanitized -DZEILWERK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+	cmake --build $(BUILD)-sanitized -j $(JOBS) --target zeilwerk_fuzz
+	cd $(BUILD)-sanitized && fuzz/zeilwerk_fuzz macros $(FUZZ_SECONDS) \
+	                      && fuzz/zeilwerk_fuzz keys $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BUILD)-sanitized

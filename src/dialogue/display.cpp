@@ -38,10 +38,20 @@ void PrintTexts(std::initializer_list<ScreenText> texts) {
     }
 }
 
-void FillRows(int firstRow, int lastRow, char character) {
-    for (int row = firstRow; row <= lastRow; ++row) {
-        PrintAt(row, 1, Repeat(SCREEN_COLUMNS, character));
+void PrintEmptyLines(int count) {
+    for (int line = 0; line < count; ++line) {
+        PrintLine();
     }
+}
+
+void FillArea(int firstRow, int lastRow, int column, int width, char character) {
+    for (int row = firstRow; row <= lastRow; ++row) {
+        PrintAt(row, column, Repeat(width, character));
+    }
+}
+
+void FillRows(int firstRow, int lastRow, char character) {
+    FillArea(firstRow, lastRow, 1, SCREEN_COLUMNS, character);
 }
 
 void BlankRows(int firstRow, int lastRow) {
@@ -52,8 +62,21 @@ void BlankRow(int row) {
     BlankRows(row, row);
 }
 
+void BlankPanel(int firstRow, int lastRow, int column) {
+    FillArea(firstRow, lastRow, column, SCREEN_COLUMNS - 2 * (column - 1));
+}
+
 void BlankInsideFrame(int row) {
-    PrintAt(row, 2, Blanks(SCREEN_COLUMNS - 2));
+    BlankPanel(row, row, 2);
+}
+
+void BlankInsideChoiceFrame(int row) {
+    BlankPanel(row, row, 3);
+}
+
+void StartColouredBar(int row, Ink foreground, Ink background) {
+    SetColours(foreground, background);
+    BlankRow(row);
 }
 
 void DrawCenteredBox(int top, int bottom, int width) {

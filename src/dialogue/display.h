@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "platform/screen.h"
@@ -41,6 +42,25 @@ inline void MoveToColumn(int column) {
     screen.Locate(screen.Row(), column);
 }
 
+/// Fills so many columns of some rows. The cursor stays on the last of them, as it does in all the
+/// functions that fill or blank.
+void FillArea(int firstRow, int lastRow, int column, int width, char character = BLANK);
+void FillRows(int firstRow, int lastRow, char character);
+void BlankRows(int firstRow, int lastRow);
+void BlankRow(int row);
+
+/// Blanks rows from a column to the one that lies as far from the right edge.
+void BlankPanel(int firstRow, int lastRow, int column);
+
+/// Blanks columns 2 to 79, between the sides of a frame that is as wide as the screen.
+void BlankInsideFrame(int row);
+
+/// Blanks columns 3 to 78, inside the frame that the file choice leaves.
+void BlankInsideChoiceFrame(int row);
+
+/// Sets the colours and blanks a row in them, ready for a text.
+void StartColouredBar(int row, Ink foreground, Ink background);
+
 template <typename... Pieces>
 void Print(const Pieces&... pieces) {
     screen.Write(Compose(pieces...));
@@ -75,6 +95,31 @@ void PrintLineAtColumn(int column, const Pieces&... pieces) {
     PrintLineAt(screen.Row(), column, pieces...);
 }
 
+/// Blanks the cursor's row and prints on it, from a column.
+template <typename... Pieces>
+void PrintOnClearedRow(int column, const Pieces&... pieces) {
+    BlankRow(screen.Row());
+    PrintAtColumn(column, pieces...);
+}
+
+template <typename... Pieces>
+void PrintLineOnClearedRow(int column, const Pieces&... pieces) {
+    PrintOnClearedRow(column, pieces...);
+    PrintLine();
+}
+
+/// The column from which the screens centre a line of this length; at least 1.
+int CentredColumn(int length);
+
+template <typename... Pieces>
+void PrintCentred(int row, const Pieces&... pieces) {
+    const std::string line = Compose(pieces...);
+    PrintAt(row, CentredColumn(Length(line)), line);
+}
+
+/// Ends so many lines. From the last row, that pushes the screen up by as many.
+void PrintEmptyLines(int count);
+
 struct ScreenText {
     int row;
     int column;
@@ -83,14 +128,6 @@ struct ScreenText {
 
 /// Prints a table of texts, and leaves the cursor behind the last.
 void PrintTexts(std::initializer_list<ScreenText> texts);
-
-/// Fills whole rows. The cursor stays on the last of them, as it does in the Blank functions.
-void FillRows(int firstRow, int lastRow, char character);
-void BlankRows(int firstRow, int lastRow);
-void BlankRow(int row);
-
-/// Blanks columns 2 to 79, between the sides of a frame that is as wide as the screen.
-void BlankInsideFrame(int row);
 
 /// A double-line frame in the middle of the screen, clamped to rows 1 to 24. Nothing inside it is
 /// cleared, and the cursor is left in its top left cell.
@@ -101,8 +138,5 @@ void DrawScreenFrame();
 
 /// A double line across a frame that is as wide as the screen.
 void DrawDivider(int row);
-
-/// The column from which the screens centre a line of this length; at least 1.
-int CentredColumn(int length);
 
 }  // namespace zeilwerk

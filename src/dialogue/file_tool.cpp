@@ -3,6 +3,8 @@
 #include "dialogue/copy_name.h"
 #include "dialogue/questions.h"
 #include "dialogue/source_file.h"
+#include "dialogue/status_line.h"
+#include "dialogue/tones.h"
 #include "platform/screen.h"
 
 namespace zeilwerk {
@@ -22,6 +24,11 @@ FileChoice NameAndConfirmCopy() {
         return {FileChoice::Confirmed, progressRow};
     }
     return {answer == ANSWER_NO ? FileChoice::Declined : FileChoice::Aborted, progressRow};
+}
+
+void SignalEndOfTool() {
+    PlayRisingTones();
+    ShowStatusLine(STATUS_CONTINUE);
 }
 
 }  // namespace zeilwerk

@@ -1,4 +1,5 @@
-// The opening that most file tools share: the source, the name of the copy, and the confirmation.
+// What most file tools share: the source, the name of the copy and the confirmation at their start,
+// and the signal at their end.
 #pragma once
 
 namespace zeilwerk {
@@ -19,5 +20,8 @@ FileChoice ChooseSourceAndCopy();
 
 /// The second half alone, for a tool that has its source already.
 FileChoice NameAndConfirmCopy();
+
+/// The rising tones and the key wait with which many tools take their leave.
+void SignalEndOfTool();
 
 }  // namespace zeilwerk

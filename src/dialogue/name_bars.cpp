@@ -13,8 +13,7 @@ constexpr NameBar LAST_SOURCE{24, 11, "  Name der letzten Ursprungs-Datei  <", "
 
 void Recall(const NameBar& bar, Ink background, std::string_view name) {
     if (!name.empty()) {
-        SetColours(WHITE, background);
-        BlankRow(bar.row);
+        StartColouredBar(bar.row, WHITE, background);
         PrintNameBar(bar, name);
     }
 }

@@ -54,6 +54,9 @@ private:
 /// The usual progress line: the count between two texts, from column 9, with the cursor hidden.
 Progress ProgressLine(int row, std::string before, std::string after = {});
 
+/// The same for a pass that counts line or record ends. It shows the number of the one under way.
+Progress NumberUnderWay(int row, std::string before, std::string after = {});
+
 /// Blanks the progress row and prints a message in its place, from column 9 and with a line end.
 template <typename... Pieces>
 void PrintOnProgressRow(int row, const Pieces&... pieces) {
@@ -74,13 +77,20 @@ void ForEachLine(LineReader& source, Progress& progress, Step step) {
     progress.Draw();
 }
 
-/// Hands every block to `step`, which returns what to count for it: its line ends, say.
-template <typename Step>
-void ForEachBlock(ByteReader& source, Progress& progress, Step step) {
-    for (std::string_view block = source.ReadBlock(); !block.empty(); block = source.ReadBlock()) {
+/// Hands blocks to `step` until the source ends or `hasEnded` says that the data have. The step
+/// returns what to count for its block: the line ends in it, say.
+template <typename Test, typename Step>
+void ForEachBlockUntil(Test hasEnded, ByteReader& source, Progress& progress, Step step) {
+    for (auto block = source.ReadBlock(); !block.empty() && !hasEnded();
+         block = source.ReadBlock()) {
         progress.Advance(step(block));
     }
     progress.Draw();
+}
+
+template <typename Step>
+void ForEachBlock(ByteReader& source, Progress& progress, Step step) {
+    ForEachBlockUntil([] { return false; }, source, progress, step);
 }
 
 }  // namespace zeilwerk

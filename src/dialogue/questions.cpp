@@ -77,4 +77,9 @@ int InputClampedNumber(int lowest, int highest) {
     return std::clamp(InputNumber(), lowest, highest);
 }
 
+std::optional<char> InputCharacterCode() {
+    const int code = InputNumber();
+    return code >= 1 && code <= MAX_CODE ? std::optional(ByteWithCode(code)) : std::nullopt;
+}
+
 }  // namespace zeilwerk

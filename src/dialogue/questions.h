@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,5 +32,8 @@ std::int32_t InputLongNumber();
 
 /// InputNumber, brought into a range.
 int InputClampedNumber(int lowest, int highest);
+
+/// The character whose code is typed; nothing for a number outside 1 to 255.
+std::optional<char> InputCharacterCode();
 
 }  // namespace zeilwerk

@@ -23,8 +23,7 @@ void AnnounceDialog() {
     PrintAt(STATUS_ROW, 1,
             "        Die zu bearbeitende DATEI AUSWÄHLEN !   Weiter mit jeder Taste !        "_dos);
     WaitForKey();
-    SetColours(BLACK, WHITE);
-    BlankRow(STATUS_ROW);
+    StartColouredBar(STATUS_ROW, BLACK, WHITE);
 }
 
 std::string FullName(const ChosenFile& file) {
@@ -33,15 +32,13 @@ std::string FullName(const ChosenFile& file) {
 
 void ShowChoice(std::string_view name) {
     SetColours(BLACK, WHITE);
-    for (int row = 2; row <= 23; ++row) {
-        BlankInsideFrame(row);
-    }
+    BlankPanel(2, 23, 2);
     SetColours(YELLOW, BLUE);
     DrawCenteredBox(2, 23, 78);
     SetColours(BLACK, WHITE);
     HideCursor();
-    const std::string line = Compose("Datei zur Bearbeitung: <", name, ">");
-    PrintLineAt(4, CentredColumn(Length(line)), line);
+    PrintCentred(4, "Datei zur Bearbeitung: <", name, ">");
+    PrintLine();
     if (name.empty()) {
         PlayFallingTones();
     }

@@ -30,14 +30,12 @@ std::string AskName() {
     PrintAtColumn(5, " Eingabe von <ENTER> ohne Datei-Namen bricht diesen Programm-Teil ab !");
     SetColours(BLACK, WHITE);
     PrintLine();
-    BlankRow(screen.Row());
-    PrintAtColumn(6, "DATEINAME zur Bearbeitung: <");
+    PrintOnClearedRow(6, "DATEINAME zur Bearbeitung: <");
     std::string name = ToUpper(Trim(ReadTypedLine()));
 
-    const std::string echo = Compose("DATEI zur Bearbeitung: <", name, ">");
     BlankRow(screen.Row());
-    PrintLineAtColumn(CentredColumn(Length(echo)), echo);
-    PrintLine();
+    PrintCentred(screen.Row(), "DATEI zur Bearbeitung: <", name, ">");
+    PrintEmptyLines(2);
     return name;
 }
 

@@ -6,8 +6,7 @@
 namespace zeilwerk {
 namespace {
 
-constexpr std::size_t TAB_STOP = 8;
-static_assert(DisplayRow{}.size() % TAB_STOP == 0, "no TAB may reach beyond the row");
+static_assert(DisplayRow{}.size() % TAB_STOP_WIDTH == 0, "no TAB may reach beyond the row");
 
 constexpr ByteTable<char> DISPLAYED_BYTES = Tabulate(DisplayedByte);
 
@@ -17,7 +16,7 @@ std::string_view SanitizeDisplayLine(std::string_view line, DisplayRow& row) {
     std::size_t length = 0;
     for (const char byte : line) {
         if (byte == TAB) {
-            const std::size_t blanks = TAB_STOP - length % TAB_STOP;
+            const std::size_t blanks = TAB_STOP_WIDTH - length % TAB_STOP_WIDTH;
             std::fill_n(&row[length], blanks, BLANK);
             length += blanks;
         } else {

@@ -6,7 +6,6 @@
 #include "dialogue/input_point.h"
 #include "dialogue/progress.h"
 #include "dialogue/questions.h"
-#include "dialogue/status_line.h"
 #include "dialogue/tones.h"
 #include "line_tools/readable_text.h"
 #include "platform/file_writer.h"
@@ -80,16 +79,14 @@ ExtractionOptions AskOptions() {
 struct ExtractionPass {
     template <typename Extractor>
     void Run(Extractor extractor, int progressRow) {
-        Progress progress([progressRow](Count linesEnded) {
-            PrintAt(progressRow, PROGRESS_COLUMN, "Bearbeite <", shared.sourceFileName,
-                    "> : Zeilen-Nr.", linesEnded + 1);
-        });
+        Progress progress = NumberUnderWay(
+            progressRow, Compose("Bearbeite <", shared.sourceFileName, "> : Zeilen-Nr."));
         ForEachBlock(source, progress,
                      [&](std::string_view block) { return extractor.Extract(block); });
         extractor.Finish();
     }
 
-    ExtractedTextSink IntoCopy() {
+    ByteSink IntoCopy() {
         return [this](std::string_view text) {
             copy.Write(text);
             StayResponsive();  // one block can release a run of blanks of any length
@@ -124,8 +121,7 @@ void ExtractWords(const ExtractionOptions& options, int progressRow) {
 void TakeLeave() {
     HideCursor();
     BlankRow(CLOSING_QUESTION_ROW);
-    PlayRisingTones();
-    ShowStatusLine(STATUS_CONTINUE);
+    SignalEndOfTool();
 }
 
 void ExtractByOwnOptions() {
@@ -135,8 +131,7 @@ void ExtractByOwnOptions() {
         ExtractWords(options, files.progressRow);
         TakeLeave();
     } else if (files.outcome == FileChoice::Declined) {
-        BlankRow(screen.Row());
-        PrintAtColumn(30, "Programm ABGEBROCHEN !");
+        PrintOnClearedRow(30, "Programm ABGEBROCHEN !");
         TakeLeave();
     } else if (files.outcome == FileChoice::Aborted) {
         PlayFallingTones();

@@ -35,7 +35,7 @@ std::optional<std::string_view> FieldMarkTable::CompleteFieldMarks(std::string_v
     return buffer_.append(missing, options_.fieldMarkCode);
 }
 
-void FieldMarkTable::WriteRow(std::string_view line, const Sink& write) {
+void FieldMarkTable::WriteRow(std::string_view line, const ByteSink& write) {
     buffer_.clear();
     for (std::size_t field = 0; field < fieldWidths_.size() || !line.empty(); ++field) {
         const std::string_view text = line.substr(0, FindMark(line));
@@ -55,7 +55,7 @@ std::size_t FieldMarkTable::FindMark(std::string_view text) const {
     }
     bool quoted = false;
     for (std::size_t offset = 0; offset < text.size(); ++offset) {
-        if (text[offset] == FieldMarkOptions::QUOTATION_MARK) {
+        if (text[offset] == QUOTATION_MARK) {
             quoted = !quoted;
         } else if (text[offset] == options_.fieldMarkCode && !quoted) {
             return offset;
@@ -65,7 +65,7 @@ std::size_t FieldMarkTable::FindMark(std::string_view text) const {
 }
 
 bool FieldMarkTable::EndsInQuotation(std::string_view field) const {
-    return options_.skipQuotedMarks && CountByte(field, FieldMarkOptions::QUOTATION_MARK) % 2 != 0;
+    return options_.skipQuotedMarks && CountByte(field, QUOTATION_MARK) % 2 != 0;
 }
 
 void FieldMarkTable::Measure(std::size_t field, std::size_t width) {

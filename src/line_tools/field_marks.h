@@ -3,17 +3,17 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "text/byte_sink.h"
+#include "text/bytes.h"
+
 namespace zeilwerk {
 
 struct FieldMarkOptions {
-    static constexpr char QUOTATION_MARK = '"';
-
     /// A line with more marks than its minimum and these is taken to be no record at all.
     static constexpr int TOLERATED_SURPLUS = 97;
 
@@ -29,7 +29,6 @@ public:
     /// A row can be as long as the whole source, so it is handed over in pieces. All but its last
     /// have at least this size.
     static constexpr std::size_t PIECE_SIZE = 64 * 1024;
-    using Sink = std::function<void(std::string_view)>;
 
     explicit FieldMarkTable(const FieldMarkOptions& options);
 
@@ -38,7 +37,7 @@ public:
     std::optional<std::string_view> CompleteFieldMarks(std::string_view line);
 
     /// Writes the row of a completed line, with its line end. No field is ever cut.
-    void WriteRow(std::string_view line, const Sink& write);
+    void WriteRow(std::string_view line, const ByteSink& write);
 
 private:
     std::size_t FindMark(std::string_view text) const;

@@ -45,7 +45,7 @@ std::optional<Options> AskOptions() {
         return std::nullopt;
     }
     Options options{.fieldMarkCode = *mark};
-    if (*mark != Options::QUOTATION_MARK) {
+    if (*mark != QUOTATION_MARK) {
         options.skipQuotedMarks = AskAtColumn(
             QUESTION_COLUMN, "MARKEN zwischen Anführungszeichen AUSSCHLIESSEN"_dos, ASK_DEFAULT_NO);
     }
@@ -64,7 +64,7 @@ void BuildTableFile(FieldMarkTable& table, const std::string& tableFileName, int
     ProtectInput(shared.copyFileName);
     LineReader copy(SOURCE_CHANNEL, shared.copyFileName);
     FileWriter tableFile(COPY_CHANNEL, tableFileName);
-    const FieldMarkTable::Sink write = [&](std::string_view piece) {
+    const ByteSink write = [&](std::string_view piece) {
         tableFile.Write(piece);
         if (piece.size() >= FieldMarkTable::PIECE_SIZE) {
             StayResponsive();  // a few rows this long can take longer than a whole pass

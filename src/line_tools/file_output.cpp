@@ -60,9 +60,7 @@ bool PauseBeforeFormatting() {
     SetColours(YELLOW, BLACK);
     HideCursor();
     BlankRow(LAST_WORK_ROW);
-    const std::string notice =
-        Compose("Datei <", shared.sourceFileName, "> bereit zur Bearbeitung !");
-    PrintAt(LAST_WORK_ROW, CentredColumn(Length(notice)), notice);
+    PrintCentred(LAST_WORK_ROW, "Datei <", shared.sourceFileName, "> bereit zur Bearbeitung !");
     SetColours(Bright(RED), BLACK);
     if (IsMacroEdition()) {
         ShowStatusLine(STATUS_CONTINUE);

@@ -28,9 +28,7 @@ constexpr int PANEL_WIDTH = 60;
 
 void DrawItems() {
     SetColours(WHITE, BLACK);
-    for (int row = 1; row <= 12; ++row) {
-        PrintAt(row, 5, Repeat(MENU_WIDTH, SHADE));
-    }
+    FillArea(1, 12, 5, MENU_WIDTH, SHADE);
     SetForeground(BRIGHT_WHITE);
     PrintAt(2, 33, "Datei-AUSGABE");
     SetForeground(OrInMonochrome(Bright(GREEN), BRIGHT_WHITE));
@@ -51,9 +49,7 @@ void DrawItems() {
 /// The framed panel below the items. It leaves the colours for the text in it.
 void DrawPanel(Ink frame) {
     SetColours(frame, BLACK);
-    for (int row = PANEL_TOP; row <= PANEL_BOTTOM; ++row) {
-        PrintAt(row, 10, Blanks(PANEL_WIDTH));
-    }
+    FillArea(PANEL_TOP, PANEL_BOTTOM, 10, PANEL_WIDTH);
     DrawCenteredBox(PANEL_TOP, PANEL_BOTTOM, PANEL_WIDTH);
     SetForeground(YELLOW);
 }
@@ -79,9 +75,7 @@ std::string AskMenuKey() {
         Print(key);
     }
     SetColours(BLACK, WHITE);
-    for (int row = PANEL_TOP; row <= LAST_WORK_ROW; ++row) {
-        BlankInsideFrame(row);
-    }
+    BlankPanel(PANEL_TOP, LAST_WORK_ROW, 2);
     return key;
 }
 

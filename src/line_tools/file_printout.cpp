@@ -69,8 +69,7 @@ void PrintFormattedFile(std::string_view fileName, const OutputFormat& format) {
     }
     printer.Close();
 
-    SetColours(YELLOW, BLACK);
-    BlankRow(PRINTING_ROW);
+    StartColouredBar(PRINTING_ROW, YELLOW, BLACK);
     PrintAt(PRINTING_ROW, 26, "Ausdruck erfolgreich beendet !");
 }
 

@@ -10,12 +10,12 @@ namespace {
 void FormatBlocks(ByteReader& source, OutputFormatter& formatter, FileWriter& target) {
     Progress progress(
         [](Count linesEnded) { PrintAt(STATUS_ROW, 40, "Zeilen-Nr.", linesEnded + 1); });
-    for (std::string_view block = source.ReadBlock(); !block.empty() && !formatter.IsDone();
-         block = source.ReadBlock()) {
+    const auto isDone = [&formatter] { return formatter.IsDone(); };
+    ForEachBlockUntil(isDone, source, progress, [&](std::string_view block) {
         const Count lineBefore = formatter.LineNumber();
         target.Write(formatter.Format(block));
-        progress.Advance(formatter.LineNumber() - lineBefore);
-    }
+        return formatter.LineNumber() - lineBefore;
+    });
     target.Write(formatter.Finish());
 }
 
@@ -23,8 +23,7 @@ void FormatBlocks(ByteReader& source, OutputFormatter& formatter, FileWriter& ta
 
 Count FormatFileForOutput(std::string_view sourceName, std::string_view targetName,
                           OutputFormat format) {
-    SetColours(WHITE, BLACK);
-    BlankRow(STATUS_ROW);
+    StartColouredBar(STATUS_ROW, WHITE, BLACK);
     PrintAt(STATUS_ROW, 10, "Datei wird formatiert:");
 
     format.bracesToBrackets = shared.callContext == CONTEXT_VIEW_NUMBERED_CODES ||

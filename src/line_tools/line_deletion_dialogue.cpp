@@ -48,19 +48,18 @@ LineTool::DialogueEnd AskMark(Options& options) {
         PrintLine("    Zur Entfernung von Zeilennummern ASCII-CODE von TRENNMARKE eingeben!");
     }
     PrintLineAtColumn(9, "MARKE in Zeile NICHT VORHANDEN -> KEINE Veränderung der Zeile!"_dos);
-    PrintLine();
-    PrintLine();
+    PrintEmptyLines(2);
     PrintAtColumn(13, "ASCII-CODE der MARKE  [<0> ABBRUCH]  (1-255) : ");
-    const int code = InputNumber();
-    if (code < 1 || code > MAX_CODE) {
+    const std::optional<char> mark = InputCharacterCode();
+    if (!mark) {
         return LineTool::Abandoned;
     }
-    options.deleteMarkCode = ByteWithCode(code);
+    options.deleteMarkCode = *mark;
     PrintLine();
     SetForeground(Bright(RED));
     PrintLineAtColumn(17, "LÖSCHEN von "_dos,
                       fromLineStart ? "ZEILENGEGINN bis >MARKE<" : ">MARKE< bis >MARKE<",
-                      " mit CODE >", code, "<");
+                      " mit CODE >", Code(*mark), "<");
     return LineTool::Answered;
 }
 
@@ -99,8 +98,7 @@ LineTool::DialogueEnd AskSearchText(Options& options) {
     if (options.deleteSearchText.empty()) {
         return LineTool::Abandoned;
     }
-    PrintLine();
-    PrintLine();
+    PrintEmptyLines(2);
     PrintAtColumn(10, "Falls ");
     SetColours(BLACK, WHITE);
     Print(options.deleteSearchText);

@@ -16,7 +16,7 @@ std::string_view TrimEnds(std::string_view line, const Options& options) {
     if (options.trimTrailing == TRIM_BLANKS) {
         line = TrimRight(line);
     } else if (options.trimTrailing == TRIM_BLANKS_AND_TABS) {
-        line = line.substr(0, line.find_last_not_of(" \t") + 1);
+        line = TrimRightWithTabs(line);
     }
     return TrimLeftAtMost(line, static_cast<std::size_t>(options.leadingBlanksToRemove));
 }

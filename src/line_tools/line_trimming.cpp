@@ -7,8 +7,6 @@
 namespace zeilwerk {
 namespace {
 
-constexpr char HARD_BLANK = '\xFF';
-
 bool HasInvisibleCodes(std::string_view line) {
     return std::ranges::any_of(line,
                                [](char byte) { return IsControlCode(byte) || byte == HARD_BLANK; });
@@ -26,8 +24,7 @@ void AppendCleaned(std::string& output, std::string_view line, const LineTrimmin
 }
 
 std::string_view TrimBlanksAndTabs(std::string_view line) {
-    line = Slice(line, line.find_first_not_of(" \t"));
-    return line.substr(0, line.find_last_not_of(" \t") + 1);
+    return TrimRightWithTabs(Slice(line, line.find_first_not_of(" \t")));
 }
 
 }  // namespace

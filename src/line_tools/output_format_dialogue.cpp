@@ -80,15 +80,14 @@ Count CountAndShowLines() {
 
     SetColours(BRIGHT_WHITE, CYAN);
     BlankRows(row, row + 1);
-    const std::string heading = Compose("Anzahl Zeilen der Datei <", shared.sourceFileName, ">");
-    PrintLineAt(row, CentredColumn(Length(heading)), heading);
+    PrintCentred(row, "Anzahl Zeilen der Datei <", shared.sourceFileName, ">");
+    PrintLine();
     PrintLineAtColumn(19, "  beträgt ohne Umbruch "_dos, count, " Zeile(n).    ");
     return count;
 }
 
 void StartBar(Ink foreground, Ink background, int column) {
-    SetColours(foreground, background);
-    BlankRow(screen.Row());
+    StartColouredBar(screen.Row(), foreground, background);
     MoveToColumn(column);
 }
 

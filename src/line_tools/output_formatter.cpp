@@ -12,8 +12,6 @@ using Codes = OutputFormat::Codes;
 using Lead = OutputFormat::Lead;
 using Numbers = OutputFormat::Numbers;
 
-constexpr std::size_t TAB_STOP = 8;
-
 /// A break character further left would leave too short a row.
 constexpr std::size_t FIRST_BREAK_COLUMN = 10;
 
@@ -140,10 +138,10 @@ void OutputFormatter::AppendControlCode(char code) {
 }
 
 void OutputFormatter::ExpandTab() {
-    if (row_.size() + TAB_STOP >= rowWidth_) {
+    if (row_.size() + TAB_STOP_WIDTH >= rowWidth_) {
         rowIsEnded_ = true;
     } else if (!DropsBlanks()) {
-        row_.append(TAB_STOP - row_.size() % TAB_STOP, BLANK);
+        row_.append(TAB_STOP_WIDTH - row_.size() % TAB_STOP_WIDTH, BLANK);
     }
 }
 

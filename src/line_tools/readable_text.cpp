@@ -12,11 +12,9 @@ namespace zeilwerk {
 namespace {
 
 constexpr std::string_view PUNCTUATION = R"(!"#$%&'*+,./:;<=>?@[\]^_`{})";
-constexpr int LAST_SPECIAL_CHARACTER = 168;
 constexpr Count BLANKS_AT_A_TIME = 64 * 1024;
 
-constexpr ByteTable<char> WITHOUT_HIGH_BIT =
-    Tabulate([](char byte) { return ByteWithCode(Code(byte) % FIRST_NON_ASCII); });
+constexpr ByteTable<char> WITHOUT_HIGH_BIT = Tabulate(WithoutHighBit);
 
 const ByteTable<bool> IS_PRINTABLE = Tabulate([](char byte) {
     return (Code(byte) >= Code(BLANK) && Code(byte) <= Code('{')) ||
@@ -30,11 +28,9 @@ bool IsWordCharacter(char byte, const ExtractionOptions& options) {
     if (byte == CR || byte == LF) {
         return options.keepLineEnds;
     }
-    const bool isSpecial = Code(byte) >= FIRST_NON_ASCII && Code(byte) <= LAST_SPECIAL_CHARACTER;
-    return IsPlainCapital(byte) || IsPlainSmallLetter(byte) || IsDigit(byte) ||
-           Contains("()-üäöß"_dos, byte) ||
-           (options.allowPunctuation && Contains(PUNCTUATION, byte)) ||
-           (options.allowSpecialCharacters && isSpecial);
+    return IsPlainCapital(byte) || IsGermanSmallLetter(byte) || IsDigit(byte) ||
+           Contains("()-", byte) || (options.allowPunctuation && Contains(PUNCTUATION, byte)) ||
+           (options.allowSpecialCharacters && IsSpecialLetter(byte));
 }
 
 std::string_view GapMark(Count droppedBytes) {
@@ -44,8 +40,7 @@ std::string_view GapMark(Count droppedBytes) {
 
 }  // namespace
 
-ReadableWordExtractor::ReadableWordExtractor(const ExtractionOptions& options,
-                                             ExtractedTextSink sink)
+ReadableWordExtractor::ReadableWordExtractor(const ExtractionOptions& options, ByteSink sink)
     : options_(options),
       sink_(std::move(sink)),
       isWordCharacter_(Tabulate([&](char byte) { return IsWordCharacter(byte, options); })) {}

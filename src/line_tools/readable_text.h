@@ -2,11 +2,11 @@
 // options, the other keeps all that is printable and marks the gaps. Both are fed block by block.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "text/byte_sink.h"
 #include "text/bytes.h"
 
 namespace zeilwerk {
@@ -20,17 +20,14 @@ struct ExtractionOptions {
     bool keepLineEnds = false;
     bool removeEofCodes = true;
     bool eofCodeToLineEnd = false;
-    bool clearHighBit = false;  ///< some word processors mark the end of a word with it
+    bool clearHighBit = false;
 };
-
-/// Takes the extracted text, piece by piece.
-using ExtractedTextSink = std::function<void(std::string_view)>;
 
 /// Writes the words that are long enough, each behind at least one blank. Neither a word nor a run
 /// of blanks has to fit into memory.
 class ReadableWordExtractor {
 public:
-    ReadableWordExtractor(const ExtractionOptions& options, ExtractedTextSink sink);
+    ReadableWordExtractor(const ExtractionOptions& options, ByteSink sink);
 
     /// Returns how many lines have ended in the block.
     Count Extract(std::string_view block);
@@ -46,7 +43,7 @@ private:
     void Flush();
 
     ExtractionOptions options_;
-    ExtractedTextSink sink_;
+    ByteSink sink_;
     ByteTable<bool> isWordCharacter_;
     std::string decoded_;
     std::string output_;
@@ -58,14 +55,14 @@ private:
 /// Writes the printable characters and the line ends, with a mark for each run of other bytes.
 class PrintableTextExtractor {
 public:
-    explicit PrintableTextExtractor(ExtractedTextSink sink) : sink_(std::move(sink)) {}
+    explicit PrintableTextExtractor(ByteSink sink) : sink_(std::move(sink)) {}
 
     /// Returns how many lines have ended in the block.
     Count Extract(std::string_view block);
     void Finish();
 
 private:
-    ExtractedTextSink sink_;
+    ByteSink sink_;
     std::string output_;
     Count droppedBytes_ = 0;
 };

@@ -87,8 +87,7 @@ void ReportEmptyFile() {
 void TakeLeave() {
     RecordViewerExit();
     PlayFallingTones();
-    SetColours(Bright(MAGENTA), BLUE);
-    BlankRow(MESSAGE_ROW);
+    StartColouredBar(MESSAGE_ROW, Bright(MAGENTA), BLUE);
     PrintAt(MESSAGE_ROW, 30, " Auflisten BEENDET ! ");
     SetColours(BRIGHT_WHITE, BLACK);
     ShowStatusLine(STATUS_CONTINUE);
@@ -155,8 +154,7 @@ private:
 
     void EndSearch() {
         hit_.reset();
-        SetColours(BRIGHT_WHITE, BLACK);
-        BlankRow(MESSAGE_ROW);
+        StartColouredBar(MESSAGE_ROW, BRIGHT_WHITE, BLACK);
         PrintAt(MESSAGE_ROW, 31, "Suche abgebrochen !");
         PlayRisingTones();
         WaitAndClearMessage();

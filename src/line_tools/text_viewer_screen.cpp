@@ -84,12 +84,11 @@ void DrawTextViewerFrame() {
     HideCursor();
     FillRows(TITLE_ROW, TITLE_ROW, BORDER);
     FillRows(FOOT_ROW, FOOT_ROW, BORDER);
-    const std::string title = Compose(" Datei <", shared.sourceFileName, "> ");
-    PrintAt(TITLE_ROW, CentredColumn(Length(title)), title);
+    PrintCentred(TITLE_ROW, " Datei <", shared.sourceFileName, "> ");
 }
 
 void DrawTextViewerPage(IndexedLines& lines, Count topLine) {
-    SetColours(BLACK, CYAN);
+    SetColours(BLACK, OrInMonochrome(CYAN, WHITE));
     PrintAt(STATUS_ROW, 1, KEY_LIST);
     UsePageColours();
     BlankRows(FIRST_TEXT_ROW, LAST_TEXT_ROW);

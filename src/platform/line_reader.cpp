@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/keyboard.h"
+
 namespace zeilwerk {
 
 void LineReader::Seek(Count offset) {
@@ -19,6 +21,9 @@ bool LineReader::HasBytes() {
         eofMarkReached_ = unread_.size() < block.size();
         blockHasNul_ = Contains(unread_, '\0');
         blockEnd_ += static_cast<Count>(unread_.size());
+        if (blockHasNul_) {
+            StayResponsive();  // dropped bytes can make a short line of a huge file
+        }
     }
     return !unread_.empty();
 }

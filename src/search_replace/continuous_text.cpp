@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <utility>
 
-#include "text/code_page.h"
 #include "text/letter_case.h"
 #include "text/trimming.h"
 
@@ -12,14 +11,13 @@ namespace zeilwerk {
 namespace {
 
 constexpr char PARAGRAPH_MARK = 20;
-constexpr char HYPHEN = '-';
 
 /// A line no longer than this ends its paragraph and keeps its control codes.
 constexpr std::size_t SHORT_LINE = 2;
 
 // "Nord-" and "Amerika" are a compound, not a divided word.
 bool ContinuesCompound(std::string_view line) {
-    return line.size() >= 2 && (IsPlainCapital(line.front()) || Contains("ÄÖÜ"_dos, line.front()));
+    return line.size() >= 2 && IsGermanCapital(line.front());
 }
 
 bool NeedsBlankAfter(char last) {

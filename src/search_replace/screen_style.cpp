@@ -30,10 +30,4 @@ void DrawSearchTitleInTwoFrames(int outerWidth) {
     UseTextColours();
 }
 
-void PrintEmptyLines(int count) {
-    for (int line = 0; line < count; ++line) {
-        PrintLine();
-    }
-}
-
 }  // namespace zeilwerk

@@ -11,7 +11,6 @@ namespace zeilwerk {
 namespace {
 
 constexpr std::string_view COMMENT_START = "REM ";
-constexpr char HARD_BLANK = '\xFF';
 
 /// What each byte of a line counts as in a comparison.
 ByteTable<char> ComparisonTable(bool caseSensitive, bool blankOption) {

@@ -111,7 +111,7 @@ bool ChooseSource() {
         return false;
     }
     HideCursor();
-    PrintAtColumn(3, Blanks(76));
+    BlankInsideChoiceFrame(screen.Row());
     PrintAtColumn(10, "Nun muss noch Datei-Name für Ausgabe-Datei eingegeben werden !"_dos);
     ShowStatusLine(STATUS_CONTINUE);
     return true;

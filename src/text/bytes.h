@@ -17,11 +17,15 @@ inline constexpr char LF = '\n';
 inline constexpr char FORM_FEED = '\f';
 inline constexpr char CR = '\r';
 inline constexpr char EOF_MARK = '\x1A';
+inline constexpr char QUOTATION_MARK = '"';
+inline constexpr char HYPHEN = '-';
+inline constexpr char HARD_BLANK = '\xFF';
 inline constexpr std::string_view LINE_END = "\r\n";
 
 inline constexpr int MAX_CODE = 255;
 inline constexpr std::size_t BYTE_VALUES = 256;
 inline constexpr std::size_t MAX_TEXT_LENGTH = 32767;
+inline constexpr std::size_t TAB_STOP_WIDTH = 8;
 
 /// A number of lines, bytes, words or runs. It is too wide to wrap.
 using Count = std::int64_t;
@@ -57,6 +61,11 @@ constexpr bool IsDigit(char byte) {
 
 constexpr bool Contains(std::string_view text, char byte) {
     return text.find(byte) != std::string_view::npos;
+}
+
+/// Some word processors mark the end of a word by setting bit 7.
+constexpr char WithoutHighBit(char byte) {
+    return static_cast<char>(Code(byte) & 0x7FU);
 }
 
 /// One value for each of the 256 bytes, looked up by the byte itself.

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "text/bytes.h"
+#include "text/code_page.h"
 
 namespace zeilwerk {
 
@@ -29,6 +30,26 @@ constexpr bool IsPlainCapital(char byte) {
 
 constexpr bool IsPlainSmallLetter(char byte) {
     return byte >= 'a' && byte <= 'z';
+}
+
+constexpr bool IsPlainLetter(char byte) {
+    return IsPlainCapital(byte) || IsPlainSmallLetter(byte);
+}
+
+/// A to Z and the capital umlauts.
+constexpr bool IsGermanCapital(char byte) {
+    return IsPlainCapital(byte) || byte == U'Ä'_dos || byte == U'Ö'_dos || byte == U'Ü'_dos;
+}
+
+/// The small letters from a to z, the small umlauts and the sharp s.
+constexpr bool IsGermanSmallLetter(char byte) {
+    return IsPlainSmallLetter(byte) || byte == U'ä'_dos || byte == U'ö'_dos || byte == U'ü'_dos ||
+           byte == U'ß'_dos;
+}
+
+/// Codes 128 to 168: the accented letters, and the few signs among them.
+constexpr bool IsSpecialLetter(char byte) {
+    return Code(byte) >= Code(U'Ç'_dos) && Code(byte) <= Code(U'¿'_dos);
 }
 
 inline constexpr ByteTable<char> UPPER_CASE_TABLE = Tabulate([](char byte) {

@@ -29,6 +29,10 @@ constexpr std::string_view Trim(std::string_view text) {
     return TrimLeft(TrimRight(text));
 }
 
+constexpr std::string_view TrimRightWithTabs(std::string_view text) {
+    return text.substr(0, text.find_last_not_of(" \t") + 1);
+}
+
 /// Removes leading blanks, but no more than `most`.
 constexpr std::string_view TrimLeftAtMost(std::string_view text, std::size_t most) {
     return text.substr(std::min(text.size() - TrimLeft(text).size(), most));

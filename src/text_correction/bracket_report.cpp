@@ -22,13 +22,7 @@ static_assert(PANEL_ROW + HISTORY_HEADING_ROWS + BracketHistory::MOST_ROWS == LA
 constexpr std::size_t MOST_LINE_ROWS = BracketHistory::MOST_ROWS - 2;
 
 void BlankPanelRows(int firstRow, int lastRow) {
-    for (int row = firstRow; row <= lastRow; ++row) {
-        PrintAt(row, PANEL_COLUMN, Blanks(PANEL_WIDTH));
-    }
-}
-
-void BlankWideRow(int row) {
-    PrintAt(row, 3, Blanks(76));
+    FillArea(firstRow, lastRow, PANEL_COLUMN, PANEL_WIDTH);
 }
 
 /// Returns the row below the text.
@@ -94,12 +88,12 @@ void ShowBracketSummary(Count brackets) {
     HideCursor();
     PrintAt(COUNT_ROW, 40, "getestet:", brackets);
     SetBackground(WHITE);
-    BlankWideRow(NAME_ROW);
+    BlankInsideChoiceFrame(NAME_ROW);
     SetColours(BRIGHT_WHITE, CYAN);
     PrintAt(NAME_ROW, CentredColumn(Length(shared.sourceFileName) + 14), "<", shared.sourceFileName,
             "> bearbeitet.");
     if (brackets == 0) {
-        BlankWideRow(COUNT_ROW);
+        BlankInsideChoiceFrame(COUNT_ROW);
         SetColours(YELLOW, BLACK);
         PrintAt(COUNT_ROW, 18, " In der angegebenen Datei KEINE Klammern ! ");
     }

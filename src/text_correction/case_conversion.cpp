@@ -30,10 +30,6 @@ struct PlainCapitals {
 constexpr PlainCapitals ACCENT_PLAIN_LETTERS{"âàêèëîïìôòóùúûÿ"_dos, "AAEEEIIIOOOUUUY"};
 constexpr PlainCapitals UMLAUTS{"äöüÄÖÜ"_dos, "AOUAOU"};
 
-bool IsPlainLetter(char byte) {
-    return IsPlainCapital(byte) || IsPlainSmallLetter(byte);
-}
-
 bool CountsAsLetter(char byte) {
     return IsPlainLetter(byte) || (Code(byte) >= Code(U'Ç'_dos) && Code(byte) <= Code(U'Ñ'_dos));
 }

@@ -8,9 +8,6 @@ namespace {
 
 using Options = ControlCodeOptions;
 
-constexpr unsigned char ALL_BITS = 0xFF;
-constexpr unsigned char ASCII_BITS = 0x7F;
-
 Count LongestLineEndRun(const Options& options) {
     if (options.noBlankLines) {
         return 1;
@@ -34,11 +31,11 @@ ControlCodeFilter::ControlCodeFilter(const Options& options)
 
 ControlCodeFilter::Result ControlCodeFilter::Filter(std::string_view block) {
     const std::size_t growth = std::max<std::size_t>(options_.tabSpaces, LINE_END.size());
-    const unsigned char keptBits = options_.wordStarToAscii ? ASCII_BITS : ALL_BITS;
+    const bool clearsHighBit = options_.wordStarToAscii;
     char* output = buffer_.Start(block.size() * growth);
     Count carriageReturns = 0;
     for (const char original : block) {
-        const char byte = static_cast<char>(Code(original) & keptBits);
+        const char byte = clearsHighBit ? WithoutHighBit(original) : original;
         if (IsControlCode(byte)) {
             carriageReturns += byte == CR ? 1 : 0;
             output = WriteControlCode(output, byte);

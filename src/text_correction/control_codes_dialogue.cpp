@@ -4,12 +4,12 @@
 #include <string>
 
 #include "dialogue/file_tool.h"
+#include "dialogue/progress.h"
 #include "dialogue/questions.h"
 #include "dialogue/status_line.h"
 #include "dialogue/tones.h"
 #include "platform/file_writer.h"
 #include "text_correction/control_codes.h"
-#include "text_correction/pass_display.h"
 
 namespace zeilwerk {
 namespace {
@@ -141,7 +141,7 @@ void WriteCopy(const Options& options, int progressRow) {
     ByteReader source(SOURCE_CHANNEL, shared.sourceFileName);
     FileWriter copy(COPY_CHANNEL, shared.copyFileName);
     ControlCodeFilter filter(options);
-    Progress progress = LineNumberProgress(
+    Progress progress = NumberUnderWay(
         progressRow, Compose("Datei <", shared.sourceFileName, ">  :  Zeilen-Nr."), "   ");
     ForEachBlock(source, progress, [&](std::string_view block) {
         const auto [bytes, carriageReturns] = filter.Filter(block);

@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "dialogue/file_tool.h"
+#include "dialogue/progress.h"
 #include "dialogue/questions.h"
 #include "dialogue/tones.h"
 #include "platform/file_writer.h"
-#include "text_correction/pass_display.h"
 #include "text_correction/repeat_limit.h"
 
 namespace zeilwerk {
@@ -18,8 +18,7 @@ using Options = RepeatLimitOptions;
 std::optional<char> AskLimitedCode(int maxRepeat) {
     PrintAtColumn(6, "ASCII-CODE 1-255 für konsekutiv max."_dos, maxRepeat,
                   "x erlaubtes Zeichen : ");
-    const int code = InputNumber();
-    return code >= 1 && code <= MAX_CODE ? std::optional(ByteWithCode(code)) : std::nullopt;
+    return InputCharacterCode();
 }
 
 std::optional<char> AskOmissionMark() {
@@ -61,7 +60,7 @@ void WriteCopy(const Options& options, int progressRow) {
     ByteReader source(SOURCE_CHANNEL, shared.sourceFileName);
     FileWriter copy(COPY_CHANNEL, shared.copyFileName);
     RepeatLimiter limiter(options);
-    Progress progress = LineNumberProgress(
+    Progress progress = NumberUnderWay(
         progressRow, Compose("Bearbeite <", shared.sourceFileName, "> : Zeilen-Nr."));
     ForEachBlock(source, progress, [&](std::string_view block) {
         copy.Write(limiter.Limit(block));
@@ -87,8 +86,7 @@ void LimitRepeatedCharacters() {
         WriteCopy(*options, files.progressRow);
         PrintOnProgressRow(files.progressRow, "Kopie <", shared.copyFileName, "> erstellt!");
     } else {
-        BlankRow(screen.Row());
-        PrintAtColumn(35, "ABGEBROCHEN !");
+        PrintOnClearedRow(35, "ABGEBROCHEN !");
     }
     HideCursor();
     BlankRow(22);

@@ -5,8 +5,6 @@
 namespace zeilwerk {
 namespace {
 
-constexpr unsigned TAB_STOP_WIDTH = 8;
-
 /// A line as it is being written. Blanks are written at once, and taken back when a TAB covers
 /// them.
 class CompressedLine {

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "dialogue/file_tool.h"
+#include "dialogue/progress.h"
 #include "dialogue/questions.h"
 #include "platform/file_writer.h"
-#include "text_correction/pass_display.h"
 #include "text_correction/tab_compression.h"
 
 namespace zeilwerk {

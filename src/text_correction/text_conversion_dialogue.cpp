@@ -152,8 +152,7 @@ void ConvertFile(const Options& options) {
         ReportCancellation(files.progressRow);
     }
     Beep();
-    SetColours(WHITE, BLUE);
-    BlankRow(LAST_WORK_ROW);
+    StartColouredBar(LAST_WORK_ROW, WHITE, BLUE);
     ShowStatusLine(STATUS_CONTINUE);
 }
 

@@ -1,15 +1,15 @@
 #include "text_correction/text_patching.h"
 
-#include "text/code_page.h"
+#include "text/letter_case.h"
 
 namespace zeilwerk {
 namespace {
 
 constexpr Count PATCH_MIN_RUN = 3;
-constexpr std::string_view GERMAN_LETTERS = "üäÄöÖÜß"_dos;
 
-const ByteTable<bool> PATCH_TEXT_BYTES = Tabulate(
-    [](char byte) { return (byte >= BLANK && byte <= 'z') || Contains(GERMAN_LETTERS, byte); });
+constexpr ByteTable<bool> PATCH_TEXT_BYTES = Tabulate([](char byte) {
+    return (byte >= BLANK && byte <= 'z') || IsGermanCapital(byte) || IsGermanSmallLetter(byte);
+});
 
 }  // namespace
 

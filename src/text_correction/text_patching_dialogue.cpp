@@ -5,11 +5,11 @@
 
 #include "dialogue/file_tool.h"
 #include "dialogue/input_point.h"
+#include "dialogue/progress.h"
 #include "dialogue/tones.h"
 #include "platform/file_writer.h"
 #include "platform/keyboard.h"
 #include "text/letter_case.h"
-#include "text_correction/pass_display.h"
 #include "text_correction/text_patching.h"
 
 namespace zeilwerk {
@@ -34,8 +34,7 @@ char ChoiceOf(std::string_view key) {
 }
 
 void AnnounceOffer() {
-    SetColours(BLUE, WHITE);
-    BlankRow(OFFER_ROW);
+    StartColouredBar(OFFER_ROW, BLUE, WHITE);
     PrintAt(OFFER_ROW, PROGRESS_COLUMN, "Den folgenden Text ERSETZEN [<X> für Abbruch] :"_dos);
     ShowCursor();
 }
@@ -131,7 +130,7 @@ void WriteCopy(int progressRow) {
     ByteReader source(SOURCE_CHANNEL, shared.sourceFileName);
     PatchedCopy copy;
     PatchableRunFinder finder;
-    Progress progress = LineNumberProgress(
+    Progress progress = NumberUnderWay(
         progressRow, Compose("Bearbeite <", shared.sourceFileName, "> : Zeilen-Nr."), "  ");
     for (std::string_view block = source.ReadBlock(); !block.empty(); block = source.ReadBlock()) {
         while (!block.empty()) {

@@ -1,7 +1,5 @@
 #include "utilities/block_pass.h"
 
-#include <utility>
-
 namespace zeilwerk {
 
 Count CountLineFeeds(std::string_view block) {
@@ -10,30 +8,19 @@ Count CountLineFeeds(std::string_view block) {
 
 void RunBlockRule(BlockRule& rule, ByteReader& source, Progress& progress,
                   const StepsOfBlock& stepsOf) {
-    while (!rule.HasEnded()) {
-        const std::string_view block = source.ReadBlock();
-        if (block.empty()) {
-            break;
-        }
+    const auto hasEnded = [&rule] { return rule.HasEnded(); };
+    ForEachBlockUntil(hasEnded, source, progress, [&](std::string_view block) {
         rule.Feed(block);
-        progress.Advance(stepsOf(block));
-    }
+        return stepsOf(block);
+    });
     rule.Finish();
-    progress.Draw();
 }
 
-PieceSink SinkInto(FileWriter& file) {
+ByteSink SinkInto(FileWriter& file) {
     return [&file, pieces = Progress()](std::string_view piece) mutable {
         file.Write(piece);
         pieces.Step();
     };
-}
-
-Progress NumberUnderWay(int row, std::string before, std::string after) {
-    return Progress([row, before = std::move(before), after = std::move(after)](Count done) {
-        HideCursor();
-        PrintAt(row, PROGRESS_COLUMN, before, done + 1, after);
-    });
 }
 
 }  // namespace zeilwerk

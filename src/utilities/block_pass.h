@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <string_view>
 
 #include "dialogue/progress.h"
@@ -21,9 +20,6 @@ void RunBlockRule(BlockRule& rule, ByteReader& source, Progress& progress,
                   const StepsOfBlock& stepsOf = CountLineFeeds);
 
 /// A sink that writes to a file and hears Esc, however much the rule makes of one block.
-PieceSink SinkInto(FileWriter& file);
-
-/// A progress line that shows the number of the line or record under way: one more than are done.
-Progress NumberUnderWay(int row, std::string before, std::string after);
+ByteSink SinkInto(FileWriter& file);
 
 }  // namespace zeilwerk

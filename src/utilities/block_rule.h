@@ -1,14 +1,12 @@
 // The shape that the byte rules of the utilities share. A rule is fed its source in blocks, and its
-// result does not depend on where they are cut. It hands its output to a sink piece by piece, so a
-// rule that makes much of little needs no memory for it.
+// result does not depend on where they are cut. It hands its output to a ByteSink.
 #pragma once
 
-#include <functional>
 #include <string_view>
 
-namespace zeilwerk {
+#include "text/byte_sink.h"
 
-using PieceSink = std::function<void(std::string_view)>;
+namespace zeilwerk {
 
 class BlockRule {
 public:

@@ -37,8 +37,7 @@ void MakeRoomForPair() {
     }
     UseEntryColours();
     BlankRow(STATUS_ROW);
-    PrintLine();
-    PrintLine();
+    PrintEmptyLines(2);
     PrintAt(STATUS_ROW, 28, "[Eingabe > 255 = ABBRUCH]");
     BlankRow(LAST_PAIR_ROW);
 }

@@ -5,7 +5,7 @@
 
 namespace zeilwerk {
 
-SingleCodeReplacer::SingleCodeReplacer(std::span<const CodePair> pairs, PieceSink copy)
+SingleCodeReplacer::SingleCodeReplacer(std::span<const CodePair> pairs, ByteSink copy)
     : copy_(std::move(copy)) {
     treatments_ = Tabulate([pairs](char byte) -> Treatment {
         const auto pair = std::ranges::find(pairs, byte, &CodePair::oldCode);
@@ -31,7 +31,7 @@ void SingleCodeReplacer::Feed(std::string_view block) {
     copy_({replaced_.data(), end});
 }
 
-CodeSequenceReplacer::CodeSequenceReplacer(CodeSequenceOptions options, PieceSink copy)
+CodeSequenceReplacer::CodeSequenceReplacer(CodeSequenceOptions options, ByteSink copy)
     : options_(std::move(options)), copy_(std::move(copy)) {}
 
 void CodeSequenceReplacer::OnMark(std::string_view /*mark*/) {

@@ -21,7 +21,7 @@ struct CodePair {
 class SingleCodeReplacer final : public BlockRule {
 public:
     /// Of two pairs with the same old code, the first holds.
-    SingleCodeReplacer(std::span<const CodePair> pairs, PieceSink copy);
+    SingleCodeReplacer(std::span<const CodePair> pairs, ByteSink copy);
 
     void Feed(std::string_view block) override;
     Count HitCount() const { return hitCount_; }
@@ -34,7 +34,7 @@ private:
     };
 
     ByteTable<Treatment> treatments_;
-    PieceSink copy_;
+    ByteSink copy_;
     std::string replaced_;
     Count hitCount_ = 0;
 };
@@ -49,7 +49,7 @@ struct CodeSequenceOptions {
 
 class CodeSequenceReplacer final : public MarkSearch {
 public:
-    CodeSequenceReplacer(CodeSequenceOptions options, PieceSink copy);
+    CodeSequenceReplacer(CodeSequenceOptions options, ByteSink copy);
 
     Count HitCount() const { return hitCount_; }
 
@@ -59,7 +59,7 @@ private:
     void OnMark(std::string_view mark) override;
 
     CodeSequenceOptions options_;
-    PieceSink copy_;
+    ByteSink copy_;
     Count hitCount_ = 0;
 };
 

@@ -55,8 +55,7 @@ std::string AskReplaceMode() {
 
 void Cancel() {
     PrintLine();
-    BlankRow(screen.Row());
-    PrintLineAtColumn(30, "Funktion abgebrochen!");
+    PrintLineOnClearedRow(30, "Funktion abgebrochen!");
     PlayFallingTones();
     ShowStatusLine(STATUS_CONTINUE);
 }
@@ -135,8 +134,7 @@ void AskNumbering(CodeSequenceOptions& options) {
         CYAN, TITLE_COLUMN, "Text [CODE] vor Numerierung (± SUCH-CODE) eingeben:"_dos);
     options.textAfterNumber = EnterTitledSequence(
         CYAN, TITLE_COLUMN, "Text [CODE] nach fortlaufender Numerierung eingeben:");
-    PrintLine();
-    PrintLine();
+    PrintEmptyLines(2);
     PrintAtColumn(6, "Mit welcher Zahl Numerierung beginnen: ");
     options.startNumber = InputLongNumber();
     SummariseNumbering(options);

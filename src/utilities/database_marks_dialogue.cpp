@@ -39,7 +39,7 @@ void EnterOldRecordMark(DatabaseOptions& options) {
 
 bool AskQuoteAllFields(char newFieldMark) {
     PrintLineAtColumn(10, "Vorbestehende Anführungszeichen werden in >'< gewandelt."_dos);
-    if (newFieldMark == FIELD_QUOTE) {
+    if (newFieldMark == QUOTATION_MARK) {
         ShowStatusLine(STATUS_CONTINUE);
         return false;
     }

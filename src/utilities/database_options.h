@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "text/bytes.h"
 #include "utilities/field_format.h"
 
 namespace zeilwerk {
@@ -20,8 +21,6 @@ enum DatabaseMode {
     DB_MARKS_INTO_RANDOM,
     DB_CHANGE_MARKS,
 };
-
-inline constexpr char FIELD_QUOTE = '"';
 
 struct DatabaseField {
     int fieldLength = 0;    ///< in the copy; in the source where the copy's fields are not fixed

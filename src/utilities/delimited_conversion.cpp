@@ -34,7 +34,7 @@ void FieldMeasurer::OnRecordEnd(std::size_t field, std::string& value) {
     }
 }
 
-DelimitedConverter::DelimitedConverter(const DatabaseOptions& options, PieceSink copy)
+DelimitedConverter::DelimitedConverter(const DatabaseOptions& options, ByteSink copy)
     : DelimitedReader(options), copy_(std::move(copy)) {}
 
 void DelimitedConverter::OnFieldEnd(std::size_t field, std::string& value) {

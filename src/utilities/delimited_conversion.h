@@ -26,7 +26,7 @@ private:
 /// Missing fields are filled in, and a record of one blank field is left out.
 class DelimitedConverter final : public DelimitedReader {
 public:
-    DelimitedConverter(const DatabaseOptions& options, PieceSink copy);
+    DelimitedConverter(const DatabaseOptions& options, ByteSink copy);
 
 private:
     void OnFieldEnd(std::size_t field, std::string& value) override;
@@ -35,7 +35,7 @@ private:
     void Format(std::size_t field, std::string& value) const;
     void Write(std::size_t field, std::string& formatted) const;
 
-    PieceSink copy_;
+    ByteSink copy_;
 };
 
 }  // namespace zeilwerk

@@ -5,12 +5,10 @@
 namespace zeilwerk {
 namespace {
 
-constexpr char HARD_BLANK = ByteWithCode(255);
-
 /// Every byte that may be more than plain content of a field.
 ByteTable<bool> SpecialBytes(const DatabaseOptions& options) {
     return Tabulate([&options](char byte) {
-        return IsControlCode(byte) || byte == HARD_BLANK || byte == FIELD_QUOTE ||
+        return IsControlCode(byte) || byte == HARD_BLANK || byte == QUOTATION_MARK ||
                options.oldFieldMark.starts_with(byte) || options.oldRecordMark.starts_with(byte);
     });
 }
@@ -63,7 +61,7 @@ std::size_t DelimitedReader::ReadFront(std::string_view text) {
 void DelimitedReader::ReadSpecialByte(char byte) {
     if (byte == EOF_MARK) {
         endOfData_ = true;
-    } else if (byte == FIELD_QUOTE && options_.oldFieldMark.size() == 1) {
+    } else if (byte == QUOTATION_MARK && options_.oldFieldMark.size() == 1) {
         inQuotes_ = !inQuotes_;
     } else if (options_.cleanContent && (byte == TAB || byte == HARD_BLANK)) {
         AddToValue(" ");

@@ -15,8 +15,7 @@ void UseEntryColours() {
 void BeginEntryScreen(Ink bar, int column, std::string_view title) {
     UseEntryColours();
     screen.Clear();
-    SetColours(BRIGHT_WHITE, bar);
-    BlankRow(1);
+    StartColouredBar(1, BRIGHT_WHITE, bar);
     PrintAt(1, column, title);
     UseEntryColours();
 }

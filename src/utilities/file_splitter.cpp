@@ -20,7 +20,7 @@ std::optional<std::size_t> LengthThrough(std::string_view text, char byte, Count
 
 }  // namespace
 
-FileSplitter::FileSplitter(const FileSplitOptions& options, PieceSink part,
+FileSplitter::FileSplitter(const FileSplitOptions& options, ByteSink part,
                            std::function<void(int)> beginPart)
     : options_(options), part_(std::move(part)), beginPart_(std::move(beginPart)) {}
 

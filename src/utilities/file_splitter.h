@@ -26,7 +26,7 @@ struct FileSplitOptions {
 class FileSplitter final : public BlockRule {
 public:
     /// `beginPart` is told the number of every part but the first.
-    FileSplitter(const FileSplitOptions& options, PieceSink part,
+    FileSplitter(const FileSplitOptions& options, ByteSink part,
                  std::function<void(int)> beginPart);
 
     void Feed(std::string_view block) override;
@@ -40,7 +40,7 @@ private:
     void AddToPart(std::string_view bytes);
 
     FileSplitOptions options_;
-    PieceSink part_;
+    ByteSink part_;
     std::function<void(int)> beginPart_;
     int partNumber_ = 1;
     Count lineCount_ = 0;

@@ -7,7 +7,7 @@
 
 namespace zeilwerk {
 
-FixedLineConverter::FixedLineConverter(const DatabaseOptions& options, PieceSink copy)
+FixedLineConverter::FixedLineConverter(const DatabaseOptions& options, ByteSink copy)
     : options_(options), copy_(std::move(copy)) {}
 
 void FixedLineConverter::Convert(std::string_view line) {
@@ -30,9 +30,9 @@ void FixedLineConverter::CutForDelimited(std::string_view rest, const DatabaseFi
     value_ = options_.VariableOutput() ? Trim(cut) : cut;
     // Only a mark of one byte can be hidden by quotes.
     if (options_.newFieldMark.size() == 1) {
-        std::ranges::replace(value_, FIELD_QUOTE, '\'');
+        std::ranges::replace(value_, QUOTATION_MARK, '\'');
         if (options_.quoteAllFields || Contains(value_, options_.newFieldMark.front())) {
-            value_.insert(0, 1, FIELD_QUOTE).push_back(FIELD_QUOTE);
+            value_.insert(0, 1, QUOTATION_MARK).push_back(QUOTATION_MARK);
         }
     }
 }
@@ -42,7 +42,7 @@ void FixedLineConverter::CutToNewWidth(std::string_view rest, const DatabaseFiel
     FormatFixedField(value_, field.fieldLength, FIELD_UNDEFINED);
 }
 
-RandomFileMarker::RandomFileMarker(const DatabaseOptions& options, PieceSink copy)
+RandomFileMarker::RandomFileMarker(const DatabaseOptions& options, ByteSink copy)
     : options_(options), copy_(std::move(copy)) {}
 
 void RandomFileMarker::Feed(std::string_view block) {

@@ -15,7 +15,7 @@ namespace zeilwerk {
 /// Cuts the fields out of a line, and writes them delimited or in new widths.
 class FixedLineConverter {
 public:
-    FixedLineConverter(const DatabaseOptions& options, PieceSink copy);
+    FixedLineConverter(const DatabaseOptions& options, ByteSink copy);
 
     void Convert(std::string_view line);
 
@@ -24,14 +24,14 @@ private:
     void CutToNewWidth(std::string_view rest, const DatabaseField& field);
 
     const DatabaseOptions& options_;
-    PieceSink copy_;
+    ByteSink copy_;
     std::string value_;
 };
 
 /// Puts marks behind the complete fields and records of a random-access file, up to a byte 26.
 class RandomFileMarker final : public BlockRule {
 public:
-    RandomFileMarker(const DatabaseOptions& options, PieceSink copy);
+    RandomFileMarker(const DatabaseOptions& options, ByteSink copy);
 
     void Feed(std::string_view block) override;
     bool HasEnded() const override { return endOfData_; }
@@ -42,7 +42,7 @@ private:
     void EndField();
 
     const DatabaseOptions& options_;
-    PieceSink copy_;
+    ByteSink copy_;
     std::string data_;
     std::size_t currentField_ = 0;
     std::size_t byteCount_ = 0;

@@ -6,7 +6,7 @@ namespace zeilwerk {
 namespace {
 
 /// Returns how many of the lines the source still had.
-int CopyLines(const MixSource& source, int count, const PieceSink& copy) {
+int CopyLines(const MixSource& source, int count, const ByteSink& copy) {
     for (int copied = 0; copied < count; ++copied) {
         const std::optional<std::string_view> line = source();
         if (!line) {
@@ -21,7 +21,7 @@ int CopyLines(const MixSource& source, int count, const PieceSink& copy) {
 }  // namespace
 
 void MixLines(const LineMixOptions& options, const MixSource& first, const MixSource& second,
-              const PieceSink& copy) {
+              const ByteSink& copy) {
     bool secondHasEnded = false;
     while (CopyLines(first, options.linesFromFirst, copy) == options.linesFromFirst) {
         int lines = secondHasEnded ? 0 : CopyLines(second, options.linesFromSecond, copy);

@@ -21,6 +21,6 @@ using MixSource = std::function<std::optional<std::string_view>()>;
 
 /// Reads each file once.
 void MixLines(const LineMixOptions& options, const MixSource& first, const MixSource& second,
-              const PieceSink& copy);
+              const ByteSink& copy);
 
 }  // namespace zeilwerk

@@ -4,7 +4,7 @@
 
 namespace zeilwerk {
 
-MarkSeparator::MarkSeparator(SeparationOptions options, PieceSink firstCopy, PieceSink secondCopy)
+MarkSeparator::MarkSeparator(SeparationOptions options, ByteSink firstCopy, ByteSink secondCopy)
     : options_(std::move(options)),
       firstCopy_(std::move(firstCopy)),
       secondCopy_(std::move(secondCopy)) {}
@@ -14,7 +14,7 @@ std::string_view MarkSeparator::WantedMark() const {
 }
 
 void MarkSeparator::OnData(std::string_view bytes) {
-    const PieceSink& targetCopy = inSecondCopy_ ? secondCopy_ : firstCopy_;
+    const ByteSink& targetCopy = inSecondCopy_ ? secondCopy_ : firstCopy_;
     targetCopy(bytes);
 }
 

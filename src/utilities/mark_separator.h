@@ -19,7 +19,7 @@ struct SeparationOptions {
 
 class MarkSeparator final : public MarkSearch {
 public:
-    MarkSeparator(SeparationOptions options, PieceSink firstCopy, PieceSink secondCopy);
+    MarkSeparator(SeparationOptions options, ByteSink firstCopy, ByteSink secondCopy);
 
     bool InSecondCopy() const { return inSecondCopy_; }
 
@@ -29,8 +29,8 @@ private:
     void OnMark(std::string_view mark) override;
 
     SeparationOptions options_;
-    PieceSink firstCopy_;
-    PieceSink secondCopy_;
+    ByteSink firstCopy_;
+    ByteSink secondCopy_;
     bool inSecondCopy_ = false;
 };
 

@@ -29,11 +29,11 @@ std::optional<FileSplitOptions> AskLimit(SplitKind kind, std::string_view questi
 
 std::optional<FileSplitOptions> AskMark() {
     PrintAtColumn(19, "NEUE Datei nach MARKE (CODE 1-255) : ");
-    const int code = InputNumber();
-    if (code < 1 || code > MAX_CODE) {
+    const std::optional<char> mark = InputCharacterCode();
+    if (!mark) {
         return std::nullopt;
     }
-    return FileSplitOptions{.kind = SPLIT_AT_MARK, .splitMarkCode = ByteWithCode(code)};
+    return FileSplitOptions{.kind = SPLIT_AT_MARK, .splitMarkCode = *mark};
 }
 
 std::optional<FileSplitOptions> AskOptions() {

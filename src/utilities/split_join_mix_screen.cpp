@@ -4,13 +4,9 @@
 
 namespace zeilwerk {
 
-void BlankWorkRow(int row) {
-    PrintAt(row, 3, Blanks(76));
-}
-
 void ReportProcessCancelled() {
     PrintLine();
-    BlankWorkRow(screen.Row());
+    BlankInsideChoiceFrame(screen.Row());
     PrintLineAtColumn(32, "Prozess ABGEBROCHEN");
     ShowStatusLine(STATUS_CONTINUE);
 }

@@ -6,14 +6,11 @@
 
 namespace zeilwerk {
 
-/// Blanks a row inside the frame that the file choice has left.
-void BlankWorkRow(int row);
-
 /// Hides the cursor and prints a message in place of what the row held.
 template <typename... Pieces>
 void PrintOnWorkRow(int row, int column, const Pieces&... pieces) {
     HideCursor();
-    BlankWorkRow(row);
+    BlankInsideChoiceFrame(row);
     PrintAt(row, column, pieces...);
 }
 

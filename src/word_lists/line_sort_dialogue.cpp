@@ -3,8 +3,6 @@
 #include "dialogue/file_tool.h"
 #include "dialogue/progress.h"
 #include "dialogue/questions.h"
-#include "dialogue/status_line.h"
-#include "dialogue/tones.h"
 #include "platform/file_writer.h"
 #include "word_lists/line_cleaning.h"
 #include "word_lists/merge_sort.h"
@@ -15,9 +13,7 @@ namespace {
 void DrawScreen() {
     ClearScreen(Bright(GREEN), MAGENTA);
     SetForeground(Bright(RED));
-    for (int row = 2; row <= 6; ++row) {
-        PrintAt(row, 11, Repeat(59, SHADE));
-    }
+    FillArea(2, 6, 11, 59, SHADE);
     SetForeground(BRIGHT_WHITE);
     PrintAt(4, 17, " SORTIEREN einer beliebigen ASCII-Text-Datei ");
     SetForeground(Bright(GREEN));
@@ -30,7 +26,7 @@ void DrawScreen() {
 }
 
 void StartMessageOnRow(int row) {
-    PrintAt(row, 3, Blanks(76));
+    BlankInsideChoiceFrame(row);
     MoveToColumn(PROGRESS_COLUMN);
     ShowCursor();
 }
@@ -58,8 +54,7 @@ void ReportCopy(Count lineCount, int progressRow) {
     StartMessageOnRow(progressRow);
     PrintLine("Datei <", shared.sourceFileName, "> enthält insgesamt"_dos, lineCount, "Zeilen!");
     PrintLineAtColumn(PROGRESS_COLUMN, "KOPIE <", shared.copyFileName, "> kreiert.");
-    PrintLine();
-    PrintLine();
+    PrintEmptyLines(2);
 }
 
 void SortCopy() {
@@ -69,8 +64,7 @@ void SortCopy() {
     PrintAtColumn(PROGRESS_COLUMN, "Datei <", shared.copyFileName, "> wird SORTIERT ... ");
     MergeSortFile(shared.copyFileName, caseSensitive);
     PrintOnProgressRow(screen.Row(), "Datei <", shared.copyFileName, "> sortiert!");
-    PlayRisingTones();
-    ShowStatusLine(STATUS_CONTINUE);
+    SignalEndOfTool();
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ void WordFilter::Exclude(std::string_view line) {
 }
 
 bool WordFilter::Accepts(std::string_view word) const {
-    if (options_.capitalsOnly && !std::ranges::all_of(word, IsCapitalOfWord)) {
+    if (options_.capitalsOnly && !std::ranges::all_of(word, IsGermanCapital)) {
         return false;
     }
     return HasAllowedLength(word) && IsSelected(word) && !IsExcluded(word);

@@ -43,7 +43,7 @@ void DeleteWordList() {
 
 void EndWithoutWords() {
     UseWordListNoticeColours();
-    BlankCentredPanel(10, 15, 5);
+    BlankPanel(10, 15, 5);
     PrintAt(12, 14, "KEINE WORTE mit entsprechenden Suchkriterien gefunden!");
     DeleteWordList();
     ShowStatusLine(STATUS_CONTINUE);
@@ -51,9 +51,7 @@ void EndWithoutWords() {
 
 void ShowSummary(Count totalWordCount, Count distinctWordCount) {
     if (totalWordCount > WORDS_WORTH_A_BAR) {
-        PrintLine();
-        PrintLine();
-        PrintLine();
+        PrintEmptyLines(3);
     }
     UseWordListNoticeColours();
     BlankInsideFrame(screen.Row());

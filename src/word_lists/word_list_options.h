@@ -51,9 +51,6 @@ constexpr bool HasChosenCode(char byte, int code) {
     return code != WordListOptions::NO_CODE && Code(byte) == code;
 }
 
-/// A to Z and the capital umlauts.
-bool IsCapitalOfWord(char byte);
-
 /// A letter, or whatever else the options allow in a word.
 bool IsWordCharacter(char byte, const WordListOptions& options);
 

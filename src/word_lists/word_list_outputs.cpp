@@ -175,9 +175,7 @@ void WriteRecords(const OutputChoice& choice, const WordListOptions& options) {
 void ReportOutputs(const OutputChoice& choice) {
     StartFileRow();
     if (choice.fileOutput != FileOutput::None) {
-        const std::string message =
-            Compose(" AUSGABE erfolgte in Datei <", shared.copyFileName, "> ");
-        PrintAt(FILE_ROW, CentredColumn(Length(message)), message);
+        PrintCentred(FILE_ROW, " AUSGABE erfolgte in Datei <", shared.copyFileName, "> ");
     } else {
         PrintAt(FILE_ROW, 19, "Wortliste wurde NICHT in Datei geschrieben.");
     }

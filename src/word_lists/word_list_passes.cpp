@@ -19,11 +19,10 @@ constexpr Count WORDS_BEFORE_FIRST_BLOCK = 2;
 
 void DrawScanScreen() {
     UseWordListColours();
-    BlankCentredPanel(6, 6, 3);
-    const std::string title = Compose("WORTLISTEN aus Datei <", shared.sourceFileName, ">");
-    PrintAt(6, CentredColumn(Length(title)), title);
+    BlankInsideChoiceFrame(6);
+    PrintCentred(6, "WORTLISTEN aus Datei <", shared.sourceFileName, ">");
     UseWordListPanelColours();
-    BlankCentredPanel(9, 16, 5);
+    BlankPanel(9, 16, 5);
     PrintAt(10, 26, "Programm berechnet Anzahl Worte");
     constexpr std::string_view PLEASE_WAIT = "Bitte warten !";
     if (IsMacroEdition()) {
@@ -40,7 +39,7 @@ void DrawScanProgress(const WordScanner& scanner, Count words) {
     }
     PrintAt(countRow, 29, "bisher", words, "Worte gefunden ");
     const int wordRow = ByEdition(15, 21);
-    BlankCentredPanel(wordRow, wordRow, ByEdition(5, 3));
+    BlankPanel(wordRow, wordRow, ByEdition(5, 3));
     PrintAt(wordRow, 8, "Wort Nr.", words, ":");
     PrintAt(wordRow, 25, "<", scanner.LastLine().substr(0, WORD_FIELD_WIDTH), ">");
     PrintAt(wordRow, 59, "Zeilen-Nr.", scanner.LastLineNumber());
@@ -98,11 +97,11 @@ WordStatistics ScanWords(const WordListOptions& options) {
     RequireSafeOutputs(FilesWrittenBySort(shared.wordListFileName));
     FileWriter wordList(COPY_CHANNEL, shared.wordListFileName);
     Progress progress([&scanner](Count words) { DrawScanProgress(scanner, words); });
-    for (std::string_view block = source.ReadBlock(); !block.empty() && !scanner.HasStopped();
-         block = source.ReadBlock()) {
+    const auto hasStopped = [&scanner] { return scanner.HasStopped(); };
+    ForEachBlockUntil(hasStopped, source, progress, [&](std::string_view block) {
         wordList.Write(scanner.Scan(block));
-        progress.Advance(scanner.Statistics().wordCounter - progress.Total());
-    }
+        return scanner.Statistics().wordCounter - progress.Total();
+    });
     wordList.Write(scanner.Finish());
     wordList.Close();
     return scanner.Statistics();

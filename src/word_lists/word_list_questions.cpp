@@ -58,7 +58,7 @@ void DrawScreen() {
 
 bool AskRejoinHyphenation() {
     UseWordListNoticeColours();
-    BlankCentredPanel(13, 18, 2);
+    BlankPanel(13, 18, 2);
     PrintTexts({
         {14, 6, "Falls sich im zu bearbeitenden Dokument am Zeilenende GETRENNTE Worte"},
         {15, 5, "finden, die gelistet werden sollen, müssen diese Trennungen zur korrekten"_dos},
@@ -248,18 +248,13 @@ std::string CorrectedListName(std::string_view typed) {
     return ToUpper(name.empty() ? Options::DEFAULT_NEGATIVE_LIST : name);
 }
 
-void PrintNotice(int column, std::string_view text) {
-    BlankRow(screen.Row());
-    PrintLineAtColumn(column, text);
-}
-
 bool OfferNegativeList(std::string_view name) {
     if (!FileExists(name)) {
-        PrintNotice(7, "Keine AUSSCHLUSS-DATEI gefunden --> KEIN Ausschluss!");
+        PrintLineOnClearedRow(7, "Keine AUSSCHLUSS-DATEI gefunden --> KEIN Ausschluss!");
         return false;
     }
-    PrintNotice(9, Compose("NEGATIV-LISTE <", name, "> vorhanden!"));
-    PrintNotice(9, "Alle in dieser Liste enthaltenen Worte (je 1 Wort/Zeile)");
+    PrintLineOnClearedRow(9, "NEGATIV-LISTE <", name, "> vorhanden!");
+    PrintLineOnClearedRow(9, "Alle in dieser Liste enthaltenen Worte (je 1 Wort/Zeile)");
     BlankRow(screen.Row());
     return AskAtColumn(14, "von Aufnahme in WORT-LISTE AUSSCHLIESSEN", ASK_DEFAULT_NO);
 }

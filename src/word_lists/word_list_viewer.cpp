@@ -107,8 +107,7 @@ void UseBackdropColours(Ink foreground) {
 void DrawListScreen() {
     UseBackdropColours(YELLOW);
     screen.Clear();
-    const std::string title = Compose("Sortierte WORTLISTEN aus <", shared.sourceFileName, ">");
-    PrintAt(1, CentredColumn(Length(title)), title);
+    PrintCentred(1, "Sortierte WORTLISTEN aus <", shared.sourceFileName, ">");
     DrawCenteredBox(2, 21, 64);
 }
 
@@ -134,7 +133,7 @@ void DrawPage(WordRecordReader& records, const ListWindow& window) {
 void MoveWindow(ListWindow& window, ScanCode key) {
     const auto move = [&window](Count records, std::string_view message, void (*tones)()) {
         if (window.MoveBy(records)) {
-            SetColours(RED, WHITE);
+            SetColours(OrInMonochrome(RED, BLACK), WHITE);
             PrintAt(MESSAGE_ROW, 1, message);
             tones();
         }

@@ -9,12 +9,6 @@
 namespace zeilwerk {
 namespace {
 
-constexpr char HYPHEN = '-';
-
-char WithoutHighBit(char byte) {
-    return static_cast<char>(Code(byte) & 0x7FU);
-}
-
 bool IsLineBreak(char byte) {
     return byte == CR || byte == LF;
 }
@@ -80,7 +74,7 @@ void WordScanner::TakeWordCharacter(char byte) {
     if (hyphenState_ != NO_HYPHEN) {
         // A hyphen within a line, or one before a capital, stands between two words.
         if (hyphenState_ == HYPHEN_PENDING ||
-            (IsCapitalOfWord(byte) && !HasChosenCode(byte, options_.extraCharCode))) {
+            (IsGermanCapital(byte) && !HasChosenCode(byte, options_.extraCharCode))) {
             EndWord();
         }
         hyphenState_ = NO_HYPHEN;

@@ -6,8 +6,8 @@ namespace {
 
 using namespace keys;
 
-const std::string SEARCH = "\x1BOR";
-const std::string END_SEARCH = "\x1BOS";
+const std::string SEARCH = F3;
+const std::string END_SEARCH = F4;
 
 std::string NumberedLines(int count) {
     std::string text;

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <utility>
 
 #include "main/program.h"
 
@@ -19,7 +18,7 @@ Sandbox::Sandbox() {
     fs::create_directory(directory_ / "c");  // so that ".." is ours too
     fs::current_path(directory_ / "c");
     unsetenv("ZEILWERK_PRINTER");
-    console = &script_.emplace();
+    console = &script_;
     screen = {};
     shared = {};
     runningEdition = Edition::Interactive;
@@ -32,25 +31,22 @@ Sandbox::~Sandbox() {
     fs::remove_all(directory_);
 }
 
-int Sandbox::Run(bool macroEdition, std::string_view keys, std::string_view commandLine) {
-    if (std::exchange(hasRun_, true)) {
-        console = &script_.emplace();
-    }
+int Sandbox::Run(Edition edition, std::string_view keys, std::string_view commandLine) {
+    script_.Rewind();
     screen = {};
-    script_->Type(keys);
-    const int exitCode =
-        RunProgram(macroEdition ? Edition::Macro : Edition::Interactive, commandLine);
-    script_->screens.push_back(screen);
+    script_.Type(keys);
+    const int exitCode = RunProgram(edition, commandLine);
+    script_.screens.push_back(screen);
     ReleaseInputs();
     return exitCode;
 }
 
 int Sandbox::RunInteractive(std::string_view keys, std::string_view commandLine) {
-    return Run(false, keys, commandLine);
+    return Run(Edition::Interactive, keys, commandLine);
 }
 
 int Sandbox::RunMacroEdition(std::string_view keys, std::string_view commandLine) {
-    return Run(true, keys, commandLine);
+    return Run(Edition::Macro, keys, commandLine);
 }
 
 int Sandbox::Replay(const std::vector<std::string>& answers, std::string_view keys) {
@@ -63,7 +59,7 @@ int Sandbox::Replay(const std::vector<std::string>& answers, std::string_view ke
 }
 
 testing::AssertionResult Sandbox::Saw(std::string_view text) const {
-    for (const Screen& contents : script_->screens) {
+    for (const Screen& contents : script_.screens) {
         if (contents.Text().find(text) != std::string::npos) {
             return testing::AssertionSuccess() << "it was shown:\n" << contents.Text();
         }
@@ -72,7 +68,7 @@ testing::AssertionResult Sandbox::Saw(std::string_view text) const {
 }
 
 Screen Sandbox::ScreenWith(std::string_view text) const {
-    const auto& screens = script_->screens;
+    const auto& screens = script_.screens;
     const auto found = std::find_if(screens.rbegin(), screens.rend(), [&](const Screen& contents) {
         return contents.Text().find(text) != std::string::npos;
     });
@@ -143,14 +139,6 @@ std::string ColoursAt(const Screen& contents, int row, int column) {
     const Attribute colours = contents.At(row, column).attribute;
     return (colours.blink ? "blinking " : "") + std::to_string(colours.foreground) + " on " +
            std::to_string(colours.background);
-}
-
-std::string Times(int count, std::string_view text) {
-    std::string result;
-    for (int copy = 0; copy < count; ++copy) {
-        result += text;
-    }
-    return result;
 }
 
 }  // namespace zeilwerk

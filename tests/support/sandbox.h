@@ -11,42 +11,13 @@
 #include <string_view>
 #include <vector>
 
+#include "state/edition.h"
 #include "state/shared_state.h"
+#include "support/keys.h"
 #include "support/scripted_console.h"
 #include "text/code_page.h"
 
 namespace zeilwerk {
-
-namespace keys {
-
-inline const std::string ANY = " ";
-inline const std::string ENTER = "\r";
-inline const std::string ESC = "\x1B";
-inline const std::string UP = "\x1B[A";
-inline const std::string DOWN = "\x1B[B";
-inline const std::string RIGHT = "\x1B[C";
-inline const std::string LEFT = "\x1B[D";
-inline const std::string HOME = "\x1B[H";
-inline const std::string END = "\x1B[F";
-inline const std::string PAGE_UP = "\x1B[5~";
-inline const std::string PAGE_DOWN = "\x1B[6~";
-
-/// Chooses a source in the file-open dialog.
-inline std::string Source(const std::string& name) {
-    return ANY + name + ENTER;
-}
-
-/// Chooses a source in the macro edition, without a listing.
-inline std::string TypedSource(const std::string& name) {
-    return "n" + name + ENTER + ANY;
-}
-
-/// Names the copy, accepts the name and confirms the check screen.
-inline std::string Copy(const std::string& name) {
-    return name + ENTER + " j";
-}
-
-}  // namespace keys
 
 class Sandbox : public testing::Test {
 protected:
@@ -77,15 +48,14 @@ protected:
     /// The names in the directory, in order.
     static std::vector<std::string> FileNames();
 
-    ScriptedConsole& Script() { return *script_; }
+    ScriptedConsole& Script() { return script_; }
 
 private:
-    int Run(bool macroEdition, std::string_view keys, std::string_view commandLine);
+    int Run(Edition edition, std::string_view keys, std::string_view commandLine);
 
     std::filesystem::path home_ = std::filesystem::current_path();
     std::filesystem::path directory_;
-    std::optional<ScriptedConsole> script_;
-    bool hasRun_ = false;
+    ScriptedConsole script_;
 };
 
 /// While this lives, no file grows beyond a size: the disk is full.
@@ -103,8 +73,5 @@ int ErrorOf(const std::function<void()>& action);
 
 /// A cell's colours as "14 on 0", or "blinking 12 on 0".
 std::string ColoursAt(const Screen& contents, int row, int column);
-
-/// A text so many times over.
-std::string Times(int count, std::string_view text);
 
 }  // namespace zeilwerk

@@ -3,13 +3,24 @@
 #include <utility>
 
 namespace zeilwerk {
+namespace {
+
+bool TakeCue(std::optional<std::string>& cue, const Screen& contents) {
+    return cue && contents.Text().find(*cue) != std::string::npos && std::exchange(cue, {});
+}
+
+}  // namespace
+
+void ScriptedConsole::Rewind() {
+    decoder_ = {};
+    screens.clear();
+    sounds.clear();
+}
 
 void ScriptedConsole::Show(const Screen& contents) {
     screens.push_back(contents);
-    if (escapeCue_ && contents.Text().find(*escapeCue_) != std::string::npos) {
-        escapeCue_.reset();
-        escapePressed_ = true;
-    }
+    whenBusy();
+    escapePressed_ = escapePressed_ || TakeCue(escapeCue_, contents);
 }
 
 std::optional<Key> ScriptedConsole::PressedKey() {
@@ -18,6 +29,9 @@ std::optional<Key> ScriptedConsole::PressedKey() {
 
 Key ScriptedConsole::NextKey(const Screen& contents) {
     screens.push_back(contents);
+    if (TakeCue(stopCue_, contents)) {
+        decoder_ = {};
+    }
     if (const std::optional<Key> key = decoder_.Next()) {
         return *key;
     }

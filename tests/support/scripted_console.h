@@ -1,6 +1,7 @@
 // Stands in for the terminal: keys come from a script, and every screen shown is kept.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,12 @@ public:
     /// Presses Esc while the program is busy, once its screen shows this UTF-8 text.
     void PressEscapeOnSeeing(std::string text) { escapeCue_ = std::move(text); }
 
+    /// Lets the keys run out at the first wait whose screen shows this text.
+    void StopAtKeyWaitShowing(std::string text) { stopCue_ = std::move(text); }
+
+    /// Forgets the keys, screens and sounds of the last run.
+    void Rewind();
+
     bool HasKeysLeft() const { return decoder_.HasUnfinishedKey(); }
 
     bool RefreshDue() override { return true; }
@@ -33,9 +40,13 @@ public:
     /// A letter for each signal: R for rising tones, F for falling tones, B for the beep.
     std::string sounds;
 
+    /// Called at each refresh during a pass.
+    std::function<void()> whenBusy = [] {};
+
 private:
     KeyDecoder decoder_;
     std::optional<std::string> escapeCue_;
+    std::optional<std::string> stopCue_;
     bool escapePressed_ = false;
 };
 

@@ -1,11 +1,10 @@
-// Feeds the block rules in their tests, and types the code sequences that their dialogues ask for.
+// Feeds the block rules in their tests.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-#include "text/bytes.h"
 #include "utilities/block_rule.h"
 
 namespace zeilwerk {
@@ -13,7 +12,7 @@ namespace zeilwerk {
 /// Every case runs with each of these, so that a block ends everywhere, and nowhere.
 inline constexpr std::size_t TEST_BLOCK_SIZES[] = {1, 2, 3, 10000};
 
-inline PieceSink AppendingTo(std::string& output) {
+inline ByteSink AppendingTo(std::string& output) {
     return [&output](std::string_view piece) { output += piece; };
 }
 
@@ -22,15 +21,6 @@ inline void FeedInBlocks(BlockRule& rule, std::string_view source, std::size_t b
         rule.Feed(source.substr(start, blockSize));
     }
     rule.Finish();
-}
-
-/// The keys that enter and confirm a code sequence.
-inline std::string TypedCodes(std::string_view bytes) {
-    std::string keys = std::to_string(bytes.size()) + CR;
-    for (const char byte : bytes) {
-        keys += std::to_string(Code(byte)) + CR;
-    }
-    return bytes.empty() ? keys : keys + 'j';
 }
 
 }  // namespace zeilwerk

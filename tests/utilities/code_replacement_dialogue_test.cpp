@@ -1,5 +1,4 @@
 #include "support/sandbox.h"
-#include "utilities/block_feeding.h"
 
 namespace zeilwerk {
 namespace {
@@ -12,7 +11,7 @@ protected:
 };
 
 TEST_F(CodeReplacementDialogue, ASequenceIsEnteredAgainAfterAnErrorOrANo) {
-    RunInteractive("732500\r256\r" + ANY + "2\r13\r98\rn" + TypedCodes("ab") + TypedCodes("") +
+    RunInteractive("732500\r256\r" + ANY + "2\r13\r98\rn" + CodeSequence("ab") + CodeSequence("") +
                    ANY + Source("a.txt") + Copy("neu"));
     EXPECT_TRUE(ScreenWith("Wiederholung wegen Eingabe-Fehler!").RowText(2).ends_with(": > 99 <"));
     EXPECT_TRUE(Saw("Eingegebene druckbare Zeichen >.b<"));
@@ -31,8 +30,8 @@ TEST_F(CodeReplacementDialogue, ALongTableScrollsAndCanBeEnteredAgain) {
 }
 
 TEST_F(CodeReplacementDialogue, RecordsANumberingAndReplaysIt) {
-    RunMacroEdition("73x3" + ANY + TypedCodes("a") + TypedCodes("") + TypedCodes(".") + "70000\r" +
-                    ANY + TypedSource("a.txt") + Copy("neu") + ANY + "99");
+    RunMacroEdition("73x3" + ANY + CodeSequence("a") + CodeSequence("") + CodeSequence(".") +
+                    "70000\r" + ANY + TypedSource("a.txt") + Copy("neu") + ANY + "99");
     const std::vector<std::string> answers = {"7",     "3",       "x", "3",  "1", "97",
                                               "J",     "0",       "1", "46", "J", "70000",
                                               "A.TXT", "NEU.ASC", "J", "9",  "9"};

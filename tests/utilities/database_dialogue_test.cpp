@@ -1,13 +1,12 @@
 #include "support/sandbox.h"
-#include "utilities/block_feeding.h"
 
 namespace zeilwerk {
 namespace {
 
 using namespace keys;
 
-const std::string OLD_MARKS = TypedCodes(";") + "j" + TypedCodes("\r\n") + "n";
-const std::string NEW_MARKS = TypedCodes("|") + TypedCodes("/") + "n";
+const std::string OLD_MARKS = CodeSequence(";") + "j" + CodeSequence("\r\n") + "n";
+const std::string NEW_MARKS = CodeSequence("|") + CodeSequence("/") + "n";
 
 class DatabaseDialogue : public Sandbox {
 protected:
@@ -18,7 +17,7 @@ TEST_F(DatabaseDialogue, EachModeAsksItsQuestionsAndConverts) {
     const std::pair<std::string, std::string_view> cases[] = {
         {"712\rj" + OLD_MARKS + NEW_MARKS, "a |1 /bb|22/"},
         {"22\r9\r99\r9n1\r13\r2j" + OLD_MARKS + NEW_MARKS, "a|  1/b| 22/"},
-        {"32\r1\r1\r2\r4\rj" + TypedCodes(",") + "j" + TypedCodes(""), R"("a","","b","22",)"},
+        {"32\r1\r1\r2\r4\rj" + CodeSequence(",") + "j" + CodeSequence(""), R"("a","","b","22",)"},
         {"41\r3\r2\r2\rj" + NEW_MARKS, ";1 /b; /"},
         {"52\rj2\r3\rj" + NEW_MARKS, "a;|1  /bb|;22/  |"},
         {"62\rj" + OLD_MARKS + NEW_MARKS, "a|1/bb|22/"},
@@ -48,7 +47,7 @@ TEST_F(DatabaseDialogue, EveryWayOfCancellingWritesNothing) {
 }
 
 TEST_F(DatabaseDialogue, RecordsItsKeysAndReplaysThem) {
-    RunMacroEdition("83x721\r3\r2j" + TypedCodes(";") + "j0\r0\r0\r" + TypedSource("a.txt") +
+    RunMacroEdition("83x721\r3\r2j" + CodeSequence(";") + "j0\r0\r0\r" + TypedSource("a.txt") +
                     Copy("neu") + ANY + "99");
     const std::vector<std::string> answers = {"8",     "3",       "2", "1", "3", "2", "J",
                                               "1",     "59",      "J", "J", "0", "0", "0",

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "text/bytes.h"
 #include "utilities/block_feeding.h"
 
 namespace zeilwerk {

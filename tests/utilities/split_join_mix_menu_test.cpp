@@ -2,7 +2,6 @@
 #include <random>
 
 #include "support/sandbox.h"
-#include "utilities/block_feeding.h"
 
 namespace zeilwerk {
 namespace {
@@ -10,7 +9,7 @@ namespace {
 using namespace keys;
 using Names = std::vector<std::string>;
 
-const std::string SEPARATE_AT_HASH = "75a" + ANY + TypedCodes("#") + TypedCodes("") + "jn";
+const std::string SEPARATE_AT_HASH = "75a" + ANY + CodeSequence("#") + CodeSequence("") + "jn";
 
 class SplitJoinMix : public Sandbox {
 protected:
