@@ -68,6 +68,11 @@ int Fuzz(const std::string& target, std::chrono::seconds duration, unsigned firs
 }  // namespace
 }  // namespace zeilwerk::fuzz
 
+// A large quarantine of freed memory would slow every fork.
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=4";
+}
+
 int main(int argc, char* argv[]) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.size() < 2 || (arguments[0] != "macros" && arguments[0] != "keys")) {
