@@ -1,5 +1,7 @@
 #include "dialogue/typed_file_choice.h"
 
+#include <algorithm>
+
 #include "dialogue/directory_listing.h"
 #include "dialogue/display.h"
 #include "dialogue/input_point.h"
@@ -39,12 +41,19 @@ std::string AskName() {
     return name;
 }
 
+/// The tool goes on writing at the cursor, and on the status line its next message would be lost.
+void PauseAndKeepRow(std::string_view status) {
+    const int row = std::min(screen.Row(), LAST_WORK_ROW);
+    ShowStatusLine(status);
+    screen.Locate(row, 1);
+}
+
 void ReportEmptyName() {
     PlayFallingTones();
     HideCursor();
     PrintLineAtColumn(30, "UNGÜLTIGER DATEINAME !"_dos);
     PrintLine();
-    ShowStatusLine(STATUS_CANCELLED);
+    PauseAndKeepRow(STATUS_CANCELLED);
 }
 
 bool OfferAnotherAttempt() {
@@ -73,7 +82,7 @@ std::string ChooseByTypedName() {
         }
         if (FileExists(name)) {
             HideCursor();
-            ShowStatusLine(STATUS_CONTINUE);
+            PauseAndKeepRow(STATUS_CONTINUE);
             return name;
         }
     } while (OfferAnotherAttempt());

@@ -5,7 +5,8 @@
 
 namespace zeilwerk {
 
-/// Asks until a name is found on the disk; empty if the user gives up.
+/// Asks until a name is found on the disk; empty if the user gives up. Like the dialog, it leaves
+/// the cursor below what it has shown.
 std::string ChooseByTypedName();
 
 }  // namespace zeilwerk

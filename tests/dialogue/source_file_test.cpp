@@ -42,5 +42,15 @@ TEST_F(SourceFile, ATypedNameIsAskedForUntilItIsFoundOrGivenUp) {
     }
 }
 
+TEST_F(SourceFile, WhatAToolSaysAfterATypedNameIsNotLostOnTheStatusLine) {
+    for (int number = 0; number < 60; ++number) {
+        WriteFile("TEXT" + std::to_string(number) + ".TXT", "");
+    }
+    for (const std::string listing : {"n", "j\r"}) {  // this listing scrolls the screen
+        RunMacroEdition("1en" + listing + "text1.txt\r" + ANY);
+        EXPECT_TRUE(Saw("Nun muss noch Datei-Name für Ausgabe-Datei eingegeben werden !"));
+    }
+}
+
 }  // namespace
 }  // namespace zeilwerk
