@@ -20,6 +20,13 @@ TEST_F(Conversion, WritesTheCopyWithTheDefaults) {
     EXPECT_EQ(closing.RowText(12), "        Kopie <NEU.ASC> kreiert!");
 }
 
+TEST_F(Conversion, ALongNameLeavesNothingOfTheProgressBehind) {
+    const std::string name = std::string(44, 'B') + ".TXT";
+    WriteFile(name, LETTER);
+    RunInteractive("3j" + Source(name) + Copy("neu"));
+    EXPECT_EQ(screen.RowText(13), "        Kopie <NEU.ASC> kreiert!");
+}
+
 TEST_F(Conversion, RecordsOwnOptionsAndReplaysThem) {
     RunMacroEdition("3njn1\rjnj200\rjj" + TypedSource("brief.txt") + Copy("neu") + ANY + "9");
     const std::vector<std::string> answers = {
