@@ -38,7 +38,7 @@ std::string StartMacroRecording() {
     recorded.emplace(MACRO_CHANNEL, shared.macroFileName);
     shared.macroMode = MACRO_RECORD;
     WriteMacroAnswer(MACRO_VERSION_LINE);
-    return Compose("MAKRO-Datei wird KREIERT... Gewünschten Ablauf wählen !"_dos);
+    return std::string("MAKRO-Datei wird KREIERT... Gewünschten Ablauf wählen !"_dos);
 }
 
 std::string Refuse(std::string_view reason) {

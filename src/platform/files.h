@@ -19,7 +19,7 @@ enum class Channel : int {};
 /// A channel that nothing is open on, and that no tool uses by name.
 Channel FreeChannel();
 
-/// Makes a file an input of the running tool. A name that leads to no file is passed over.
+/// Makes a file an input of the running tool. A name that cannot be used is passed over.
 void ProtectInput(std::string_view name);
 
 /// The tool has returned to its menu; its inputs are ordinary files again.

@@ -5,15 +5,18 @@
 #include "text/bytes.h"
 
 namespace zeilwerk {
+namespace {
 
-LineEditor::LineEditor(std::string text) : text_(std::move(text)), caret_(text_.size()) {}
-
-bool LineEditor::IsText(Key key) {
-    // Whatever can be typed can also stand in a line of a file.
+/// Whatever can be typed into a line can also stand in a line of a file.
+bool IsText(Key key) {
     const char byte = key.character;
     return byte != 0 && byte != KEY_BACKSPACE && byte != KEY_ENTER && byte != LF &&
            byte != EOF_MARK;
 }
+
+}  // namespace
+
+LineEditor::LineEditor(std::string text) : text_(std::move(text)), caret_(text_.size()) {}
 
 void LineEditor::Apply(Key key) {
     if (IsText(key)) {

@@ -15,9 +15,6 @@ public:
     /// Starts with the caret behind the text.
     explicit LineEditor(std::string text = {});
 
-    /// Whether a key puts its character into a line.
-    static bool IsText(Key key);
-
     /// Types a character or carries out Backspace, Delete, Left, Right, Home or End.
     void Apply(Key key);
 
