@@ -66,6 +66,15 @@ constexpr char EXPRESS_VIEW = '7';
 constexpr char HEX_DUMP = '6';
 const Input LARGE_TEXT = TextOfSize("GROSS.TXT", 256);
 
+/// This includes opening the file, for which its lines are counted.
+Row VainSearch(const std::string& name, const std::string& term) {
+    return {.name = name,
+            .inputs = {LARGE_TEXT},
+            .command = Viewing(EXPRESS_VIEW, LARGE_TEXT, "printf '\\033OR" + term + "\\r '"),
+            .reference = "! grep -i -c '" + term + "' " + LARGE_TEXT.name,
+            .target = 3.0};
+}
+
 const Rows ROWS{
     {.name = "file output: width 40",
      .inputs = {SampleText()},
@@ -75,12 +84,8 @@ const Rows ROWS{
      .target = 1.5},
     Extraction("file output: words from text", SampleText()),
     Extraction("file output: words from binary", RandomBytes()),
-    // This includes opening the file, for which its lines are counted.
-    {.name = "file output: vain search in 256 MB",
-     .inputs = {LARGE_TEXT},
-     .command = Viewing(EXPRESS_VIEW, LARGE_TEXT, R"(printf '\033ORWetterlage\r ')"),
-     .reference = "! grep -i -c Wetterlage GROSS.TXT",
-     .target = 3.0},
+    VainSearch("file output: vain search in 256 MB", "Wetterlage"),
+    VainSearch("file output: vain search, short term", "p)"),
     Paging("file output: paging 1 MB", EXPRESS_VIEW, TextOfSize("KLEIN.TXT", 1)),
     Paging("file output: paging 256 MB", EXPRESS_VIEW, LARGE_TEXT),
     Paging("file output: hex paging beyond 4 GB", HEX_DUMP, HugeFile()),

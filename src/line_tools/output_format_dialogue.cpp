@@ -1,7 +1,6 @@
 #include "line_tools/output_format_dialogue.h"
 
 #include <algorithm>
-#include <string>
 
 #include "dialogue/display.h"
 #include "dialogue/questions.h"

@@ -1,7 +1,6 @@
 #include "line_tools/text_viewer_screen.h"
 
 #include <cstddef>
-#include <string>
 
 #include "dialogue/display.h"
 #include "line_tools/display_line.h"

@@ -27,57 +27,53 @@ std::string SpellingsOf(char character) {
     return spellings;
 }
 
-/// Finds a term by Horspool's method: the byte under its end tells how far it can move on.
+/// Adds 1 to the score of each place where the text has this byte. The compiler turns so plain a
+/// loop into one that compares many bytes at once.
+void ScoreMatches(std::string_view text, char byte, std::string& scores) {
+    std::transform(text.begin(), text.end(), scores.begin(), scores.begin(),
+                   [byte](char found, char score) { return found == byte ? score + 1 : score; });
+}
+
 class TermFinder {
 public:
-    explicit TermFinder(std::string_view term)
-        : term_(ToUpper(term)), shifts_(Tabulate([this](char byte) { return ShiftFor(byte); })) {
+    explicit TermFinder(std::string_view term) : term_(ToUpper(term)) {
         std::ranges::transform(term_, std::back_inserter(spellings_), SpellingsOf);
     }
 
-    std::optional<std::size_t> FindIn(std::string_view text) const {
-        if (term_.empty()) {
-            return text.empty() ? std::nullopt : std::optional<std::size_t>(0);
-        }
-        const std::size_t last = term_.size() - 1;
-        for (std::size_t end = last; end < text.size(); end += shifts_[text[end]]) {
-            if (AS_COMPARED[text[end]] == term_.back() && Begins(text.substr(end - last))) {
-                return end - last;
-            }
-        }
-        return std::nullopt;
+    std::optional<std::size_t> FindIn(std::string_view line) const {
+        const auto hit =
+            std::search(line.begin(), line.end(), term_.begin(), term_.end(),
+                        [](char byte, char wanted) { return AS_COMPARED[byte] == wanted; });
+        return hit == line.end() ? std::nullopt : std::optional<std::size_t>(hit - line.begin());
     }
 
     /// Whether raw bytes can have a share in a hit. Line input drops a NUL, which may join the
     /// term's halves, and a TAB is displayed as blanks.
     bool MayBeIn(std::string_view block) const {
         return Contains(block, '\0') || (Contains(term_, BLANK) && Contains(block, TAB)) ||
-               (HasEveryCharacter(block) && FindIn(block));
+               (!block.empty() && block.size() >= term_.size() && OccursIn(block));
     }
 
     Count Length() const { return std::ssize(term_); }
 
 private:
-    std::size_t ShiftFor(char byte) const {
-        const std::size_t found = term_.substr(0, term_.size() - 1).rfind(AS_COMPARED[byte]);
-        return found == std::string::npos ? term_.size() : term_.size() - 1 - found;
-    }
-
-    // A missing character is noticed far sooner than a missing term, above all a short one.
-    bool HasEveryCharacter(std::string_view block) const {
-        return std::ranges::all_of(spellings_, [block](std::string_view spellings) {
-            return std::ranges::any_of(spellings,
-                                       [block](char byte) { return Contains(block, byte); });
-        });
-    }
-
-    bool Begins(std::string_view text) const {
-        return std::equal(term_.begin(), term_.end(), text.begin(),
-                          [](char wanted, char byte) { return wanted == AS_COMPARED[byte]; });
+    // Tries all places together, one character after the other from the term's end. After a few
+    // of them there is seldom a place left that has matched each.
+    bool OccursIn(std::string_view block) const {
+        std::string scores(block.size(), '\0');
+        for (std::size_t tried = 1; tried <= term_.size(); ++tried) {
+            const std::size_t index = term_.size() - tried;
+            for (const char spelling : spellings_[index]) {
+                ScoreMatches(block.substr(index), spelling, scores);
+            }
+            if (!Contains(scores, static_cast<char>(tried))) {
+                return false;
+            }
+        }
+        return true;
     }
 
     std::string term_;
-    ByteTable<std::size_t> shifts_;
     std::vector<std::string> spellings_;  ///< for each character of the term
 };
 

@@ -88,6 +88,8 @@ TEST_F(TextViewing, SearchesTheLinesAsTheyAreDisplayed) {
         {"in any case", std::string("x\r\nGRÜN"_dos), "grün", ">GRÜN<"},
         {"cut to twelve", "abcdefghijkl", "abcdefghijklmnop", ">abcdefghijkl<"},
         {"across two blocks", filler + "abcNadelkissen", "nadel", ">Nadel<"},
+        {"in the last bytes", filler + filler + "Nadel", "nadel", ">Nadel<"},
+        {"longer than the file", "Nad", "nadel", ""},
         {"across a NUL", filler + filler + std::string("Na\0del"_dos), "nadel", ">Nadel<"},
         {"a TAB as blanks", filler + filler + "abcdef\tg", "f  g", ">f  g<"},
         {"a symbol", "a\fb", "a▄", ">a▄<"},
