@@ -107,8 +107,7 @@ void ConvertChosenFile(const DatabaseOptions& options) {
         return;
     }
     HideCursor();
-    PrintOnProgressRow(files.progressRow, "Datei <", shared.sourceFileName,
-                       "> wird bearbeitet ...");
+    AnnouncePass(files.progressRow);
     ConvertDatabase(options, files.progressRow);
     PrintOnProgressRow(files.progressRow, "Datei <", shared.copyFileName, "> erstellt.");
     ShowStatusLine(STATUS_CONTINUE);

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "utilities/block_rule.h"
+#include "text/byte_sink.h"
 
 namespace zeilwerk {
 

@@ -45,7 +45,7 @@ std::optional<LineMixOptions> AskOptions() {
 }
 
 bool ChooseSecondFileAndCopy() {
-    PrintAt(10, 29, Wording("NAME 2.Datei eingeben!", "Jetzt NAME der 2.Datei eingeben!"));
+    PrintOnWorkRow(10, 29, Wording("NAME 2.Datei eingeben!", "Jetzt NAME der 2.Datei eingeben!"));
     if (IsMacroEdition()) {
         ShowStatusLine(STATUS_CONTINUE);
     }

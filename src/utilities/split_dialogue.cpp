@@ -103,10 +103,10 @@ void SplitFileIntoParts() {
         ReportProcessCancelled();
         return;
     }
+    // The macro edition's file choice ends on the last row, where a line end would scroll.
     const int workRow = screen.Row();
     PrintOnWorkRow(workRow, PROGRESS_COLUMN, "Datei <", shared.sourceFileName,
                    "> wird bearbeitet ...");
-    PrintLine();
 
     const PartFiles& parts = PartFilesOf(options->kind);
     RequireSafeParts(*options, parts);

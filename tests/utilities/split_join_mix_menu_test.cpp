@@ -94,6 +94,15 @@ TEST_F(SplitJoinMix, EveryWayOfCancellingWritesNothing) {
     EXPECT_EQ(FileNames(), Names{"a.txt"});
 }
 
+TEST_F(SplitJoinMix, MessagesStandClearOfWhatATypedFileChoiceLeaves) {
+    RunMacroEdition("75za1\r" + TypedSource("a.txt"));
+    EXPECT_EQ(ScreenWith("zerlegt!").Text().find("wird bearbeitet"), std::string::npos);
+
+    RunMacroEdition("75m1\r1\rj" + TypedSource("a.txt"));
+    EXPECT_EQ(ScreenWith("2.Datei eingeben!").RowText(10),
+              Times(28, " ") + "Jetzt NAME der 2.Datei eingeben!");
+}
+
 TEST_F(SplitJoinMix, RecordsItsKeysAndReplaysThem) {
     RunMacroEdition("75?zc35\r" + TypedSource("a.txt") + ANY + "5x99");
     const Names answers = {"7", "5", "Z", "C", "35", "A.TXT", "5", "X", "9", "9"};
