@@ -1,5 +1,7 @@
 #include "dialogue/progress.h"
 
+#include <algorithm>
+
 #include "platform/console.h"
 #include "platform/keyboard.h"
 
@@ -9,7 +11,7 @@ namespace {
 Progress::Drawing NumberBetween(int row, std::string before, std::string after, Count ahead) {
     return [row, ahead, before = std::move(before), after = std::move(after)](Count total) {
         HideCursor();
-        PrintAt(row, PROGRESS_COLUMN, before, total + ahead, after);
+        PrintInPassing(row, Compose(before, total + ahead, after));
     };
 }
 
@@ -28,6 +30,11 @@ void Progress::RefreshIfDue() const {
     }
 }
 
+void PrintInPassing(int row, std::string_view text) {
+    constexpr int ROOM = SCREEN_COLUMNS + 1 - PROGRESS_COLUMN;
+    PrintAt(row, PROGRESS_COLUMN, text.substr(std::max(Length(text) - ROOM, 0)));
+}
+
 Progress ProgressLine(int row, std::string before, std::string after) {
     return Progress(NumberBetween(row, std::move(before), std::move(after), 0));
 }
@@ -38,7 +45,7 @@ Progress NumberUnderWay(int row, std::string before, std::string after) {
 
 void AnnouncePass(int row) {
     BlankRow(row);
-    PrintAt(row, PROGRESS_COLUMN, "Datei <", shared.sourceFileName, "> wird bearbeitet ... ");
+    PrintInPassing(row, Compose("Datei <", shared.sourceFileName, "> wird bearbeitet ... "));
 }
 
 }  // namespace zeilwerk

@@ -51,6 +51,10 @@ private:
     Count total_ = 0;
 };
 
+/// Prints a passing message from column 9. A long name must not make it wrap, or its remains would
+/// outlast it; so of a text that is too long only the end is shown.
+void PrintInPassing(int row, std::string_view text);
+
 /// The usual progress line: the count between two texts, from column 9, with the cursor hidden.
 Progress ProgressLine(int row, std::string before, std::string after = {});
 

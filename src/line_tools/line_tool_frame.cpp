@@ -82,7 +82,7 @@ void CancelLineTool() {
 
 Progress LineToolProgress(int row, std::string label) {
     return Progress([row, label = std::move(label)](Count lineNumber) {
-        PrintAt(row, PROGRESS_COLUMN, label, lineNumber, "   ");
+        PrintInPassing(row, Compose(label, lineNumber, "   "));
     });
 }
 

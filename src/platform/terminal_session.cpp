@@ -41,11 +41,19 @@ void EnterTerminal() {
     redrawRequested = 1;
 }
 
+// After Ctrl-Z the shell may have the terminal back before we run, if a script or make stands
+// between us. SIGTTOU would then stop us with the user's modes not yet restored.
 void LeaveTerminal() {
-    WriteToStandardOutput(LEAVE_SEQUENCE);
+    sigset_t stopOnOutput;
+    sigset_t usualMask;
+    sigemptyset(&stopOnOutput);
+    sigaddset(&stopOnOutput, SIGTTOU);
+    sigprocmask(SIG_BLOCK, &stopOnOutput, &usualMask);
     if (inputIsTerminal) {
         tcsetattr(STDIN_FILENO, TCSANOW, &userModes);
     }
+    WriteToStandardOutput(LEAVE_SEQUENCE);
+    sigprocmask(SIG_SETMASK, &usualMask, nullptr);
 }
 
 // A signal that our caller chose to ignore stays ignored.

@@ -143,8 +143,7 @@ void WriteCopy(const Options& options, int progressRow) {
 
 void ReportSuccess(int progressRow) {
     HideCursor();
-    BlankRows(progressRow, STATUS_ROW);  // with a long name the progress takes more than its row
-    PrintLineAt(progressRow, PROGRESS_COLUMN, "Datei <", shared.sourceFileName, "> bearbeitet!");
+    PrintOnProgressRow(progressRow, "Datei <", shared.sourceFileName, "> bearbeitet!");
     PrintLineAtColumn(PROGRESS_COLUMN, "Kopie <", shared.copyFileName,
                       Wording("> kreiert!", "> kreiert"));
     ShowStatusLine(STATUS_CONTINUE);

@@ -30,8 +30,7 @@ std::vector<SearchPair> ReadSearchList(std::string_view name, int endMarkCode) {
 
 void ReportSuccess(int progressRow) {
     HideCursor();
-    BlankRows(progressRow, STATUS_ROW);  // with a long name the progress takes more than its row
-    PrintLineAt(progressRow, PROGRESS_COLUMN, "Datei <", shared.sourceFileName, "> bearbeitet.");
+    PrintOnProgressRow(progressRow, "Datei <", shared.sourceFileName, "> bearbeitet.");
     PrintLineAtColumn(PROGRESS_COLUMN, "Kopie <", shared.copyFileName, "> erstellt!");
 }
 

@@ -103,7 +103,6 @@ void SplitFileIntoParts() {
         ReportProcessCancelled();
         return;
     }
-    // The macro edition's file choice ends on the last row, where a line end would scroll.
     const int workRow = screen.Row();
     PrintOnWorkRow(workRow, PROGRESS_COLUMN, "Datei <", shared.sourceFileName,
                    "> wird bearbeitet ...");

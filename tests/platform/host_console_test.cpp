@@ -48,9 +48,10 @@ TEST_F(HostTerminal, IsRestoredAfterCtrlC) {
 }
 
 TEST_F(HostTerminal, IsRedrawnAfterAResizeAndAfterCtrlZ) {
-    Start();
+    terminal.Start("zeilwerk");
+    ASSERT_TRUE(terminal.Shows("Haupt-AUSWAHL-MENU"));
     terminal.Command("resize-window -x 80 -y 24");
-    EXPECT_TRUE(terminal.Shows("80 x 25"));
+    ASSERT_TRUE(terminal.Shows("80 x 25"));
     terminal.Command("resize-window -x 100 -y 30");
     ASSERT_TRUE(terminal.Shows("<ZEIL-WERK> BEENDEN"));
     terminal.Send("C-z");
