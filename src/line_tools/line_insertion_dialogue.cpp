@@ -36,8 +36,9 @@ int AskColumn() {
 
 void AskAboutShortLines(Options& options) {
     const int column = options.insertColumn;
-    PrintAtColumn(1, "    Falls Zeile kürzer als"_dos, column, "dann mit <SPACE> auffüllen "_dos);
-    options.padShortLines = AskYesNo(ASK_DEFAULT_NO) == ANSWER_YES;
+    options.padShortLines = AskAtColumn(
+        1, Compose("    Falls Zeile kürzer als"_dos, column, "dann mit <SPACE> auffüllen "_dos),
+        ASK_DEFAULT_NO);
     if (!options.padShortLines) {
         options.skipShortLines = AskAtColumn(
             5, Compose(">MARKE< weglassen, falls Zeile zu kürzer als"_dos, column), ASK_DEFAULT_NO);

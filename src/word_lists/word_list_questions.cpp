@@ -35,10 +35,6 @@ std::string TakeCorrectedText(Correction correct) {
     return text;
 }
 
-bool IsUsableCode(int code) {
-    return code > Options::NO_CODE && code <= MAX_CODE;
-}
-
 void DrawScreen() {
     SetBackground(BLACK);
     BlankRows(1, 2);
@@ -86,17 +82,17 @@ void AskSourceKind(Options& options) {
 
 void AskExtraCharacter(Options& options) {
     PrintAtColumn(5, "ASCII-CODE für Zusatzzeichen : "_dos);
-    const int code = InputNumber();
-    if (options.rejoinHyphenation && (code == '-' || code == BLANK || code == TAB)) {
+    const char extra = InputCharacterCode().value_or(Options::NO_CODE);
+    if (options.rejoinHyphenation && (extra == HYPHEN || extra == BLANK || extra == TAB)) {
         options.rejoinHyphenation = false;
         PrintLineAtColumn(26, "KEINE Trennungsaufhebung!");
     }
-    if (!IsUsableCode(code) || code == EOF_MARK || code == CR || code == LF) {
+    if (extra == Options::NO_CODE || extra == EOF_MARK || extra == CR || extra == LF) {
         PrintLineAtColumn(31, "UNGÜLTIGES Zeichen!"_dos);
         return;
     }
-    options.extraCharCode = code;
-    PrintLineAtColumn(31, "Zusatz-CODE", code);
+    options.extraCharCode = Code(extra);
+    PrintLineAtColumn(31, "Zusatz-CODE", options.extraCharCode);
 }
 
 void AskWordCharacters(Options& options) {
@@ -182,8 +178,8 @@ struct CodeQuestion {
 std::optional<int> AskCode(const CodeQuestion& question) {
     while (true) {
         PrintAtColumn(question.promptColumn, question.prompt);
-        if (const int code = InputNumber(); IsUsableCode(code)) {
-            return code;
+        if (const std::optional<char> character = InputCharacterCode()) {
+            return Code(*character);
         }
         PrintLineAtColumn(question.refusalColumn, question.refusal);
         const Answer answer = ConfirmAtColumn(8, "Eingabe WIEDERHOLEN    [<X> für ABBRUCH]"_dos);

@@ -111,12 +111,17 @@ void DrawListScreen() {
     DrawCenteredBox(2, 21, 64);
 }
 
+/// A number in the millions pushes its label to the left rather than lose digits to the count.
+std::string NumberField(Count number) {
+    return PadLeft(PadRight("Nr." + NumberToText(number), 10), 14);
+}
+
 void DrawRecord(int row, Count number, const WordCountRecord& record) {
     UseBackdropColours(YELLOW);
     PrintAt(row, 35, Blanks(4));  // a count in the millions reaches into this gap
     SetColours(Bright(GREEN), BLACK);
     PrintAt(row, 39, BLANK, record.word);
-    PrintAt(row, 11, "    Nr.", number, Blanks(7));
+    PrintAt(row, 11, NumberField(number));
     PrintAt(row, 25, PadRight(Compose("(", record.count, ")"), 10));
 }
 

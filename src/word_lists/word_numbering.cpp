@@ -1,5 +1,7 @@
 #include "word_lists/word_numbering.h"
 
+#include <string_view>
+
 #include "state/edition.h"
 #include "text/numbers.h"
 #include "text/trimming.h"

@@ -1,5 +1,6 @@
 #include "support/sandbox.h"
 #include "text/trimming.h"
+#include "word_lists/word_list_viewer.h"
 
 namespace zeilwerk {
 namespace {
@@ -200,6 +201,15 @@ TEST_F(WordLists, TheViewerMovesItsWindow) {
         EXPECT_TRUE(message.empty() ? row.empty() : row.find(message) != std::string::npos) << row;
         EXPECT_EQ(Script().sounds, sounds) << first;
     }
+}
+
+TEST_F(WordLists, TheViewerShowsEveryDigitOfANumberInTheMillions) {
+    WriteFile("ZEI-WRK.TMP", "");
+    std::filesystem::resize_file("ZEI-WRK.TMP", 1'000'001 * 34);
+    Script().Type(ANY + END + "q" + ANY);
+    ViewWordList({});
+    EXPECT_TRUE(Saw("║     Nr. 999999( 0 )"));
+    EXPECT_TRUE(Saw("║    Nr. 1000001( 0 )"));
 }
 
 TEST_F(WordLists, TheViewerCanBeAbandonedAtItsHeader) {
