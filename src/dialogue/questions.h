@@ -22,6 +22,16 @@ bool AskAtColumn(int column, std::string_view question, AskMode mode);
 /// Prints a question on the cursor's row and asks it with abort.
 Answer ConfirmAtColumn(int column, std::string_view question);
 
+/// Runs a round of questions again for as long as it ends with no. True for yes, false for abort.
+template <typename Round>
+bool RepeatUntilConfirmed(Round askRound) {
+    Answer answer = ANSWER_NO;
+    while (answer == ANSWER_NO) {
+        answer = askRound();
+    }
+    return answer == ANSWER_YES;
+}
+
 /// The digits of a line typed at the cursor, up to its first "." or ","; "0" if there are none.
 /// A replayed line comes back as it stands.
 std::string InputDigits();

@@ -1,7 +1,5 @@
 #include "search_replace/conversion_dialogue.h"
 
-#include <optional>
-
 #include "dialogue/file_tool.h"
 #include "dialogue/progress.h"
 #include "dialogue/questions.h"
@@ -111,22 +109,16 @@ void AskOwnOptions(Options& options) {
     options.dropControlCodes = AskDropControlCodes();
 }
 
-/// Nothing if the user aborts.
-std::optional<Options> AskOptions() {
-    Options own{.addLineEndBlank = false};  // that question is not always asked
-    while (true) {
-        DrawScreen();
-        if (shared.callContext == CONTEXT_CONVERT_FOR_REPLACE ||
-            AskAt(11, QUESTION_COLUMN, "EINVERSTANDEN mit VOREINSTELLUNG", ASK_DEFAULT_YES)) {
-            return Options{};
-        }
-        AskOwnOptions(own);
-        const Answer answer = ConfirmAtColumn(
-            10, Wording("Angaben RICHTIG    [<X> = Abbruch]", "Angaben RICHTIG  [<X> = Abbruch]"));
-        if (answer != ANSWER_NO) {
-            return answer == ANSWER_YES ? std::optional(own) : std::nullopt;
-        }
+Answer AskRound(Options& options) {
+    DrawScreen();
+    if (shared.callContext == CONTEXT_CONVERT_FOR_REPLACE ||
+        AskAt(11, QUESTION_COLUMN, "EINVERSTANDEN mit VOREINSTELLUNG", ASK_DEFAULT_YES)) {
+        options = {};
+        return ANSWER_YES;
     }
+    AskOwnOptions(options);
+    return ConfirmAtColumn(
+        10, Wording("Angaben RICHTIG    [<X> = Abbruch]", "Angaben RICHTIG  [<X> = Abbruch]"));
 }
 
 void WriteCopy(const Options& options, int progressRow) {
@@ -159,13 +151,14 @@ void Cancel() {
 }  // namespace
 
 void ConvertToContinuousText() {
-    const std::optional<Options> options = AskOptions();
-    const FileChoice files = options ? ChooseSourceAndCopy() : FileChoice{};
+    Options options{.addLineEndBlank = false};  // that question is not always asked
+    const bool hasOptions = RepeatUntilConfirmed([&] { return AskRound(options); });
+    const FileChoice files = hasOptions ? ChooseSourceAndCopy() : FileChoice{};
     if (!files.IsConfirmed()) {
         Cancel();
         return;
     }
-    WriteCopy(*options, files.progressRow);
+    WriteCopy(options, files.progressRow);
     ReportSuccess(files.progressRow);
 }
 

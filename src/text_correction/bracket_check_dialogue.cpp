@@ -86,16 +86,15 @@ std::optional<BracketPairs> AskPairs() {
                ASK_DEFAULT_NO)) {
         return BracketPairs();
     }
-    while (true) {
-        if (const std::optional<BracketPair> extraPair = AskExtraPair()) {
-            const Answer answer = ConfirmExtraPair();
-            if (answer != ANSWER_NO) {
-                return answer == ANSWER_YES ? std::optional(BracketPairs(extraPair)) : std::nullopt;
-            }
-        } else if (!RefuseExtraPair()) {
-            return std::nullopt;
+    std::optional<BracketPair> extraPair;
+    const bool confirmed = RepeatUntilConfirmed([&extraPair] {
+        extraPair = AskExtraPair();
+        if (extraPair) {
+            return ConfirmExtraPair();
         }
-    }
+        return RefuseExtraPair() ? ANSWER_NO : ANSWER_ABORT;
+    });
+    return confirmed ? std::optional(BracketPairs(extraPair)) : std::nullopt;
 }
 
 std::optional<BracketFault> FindMisfit(LineReader& source, BracketChecker& checker) {

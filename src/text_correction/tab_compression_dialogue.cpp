@@ -1,7 +1,5 @@
 #include "text_correction/tab_compression_dialogue.h"
 
-#include <optional>
-
 #include "dialogue/file_tool.h"
 #include "dialogue/progress.h"
 #include "dialogue/questions.h"
@@ -42,18 +40,11 @@ Options AskOptions() {
     };
 }
 
-/// Nothing if the user aborts.
-std::optional<Options> AskUntilConfirmed() {
-    while (true) {
-        DrawScreen();
-        const Options options = AskOptions();
-        PrintLine();
-        const Answer answer =
-            ConfirmAtColumn(4, "Sind diese Angaben richtig [<X> für Abbruch]"_dos);
-        if (answer != ANSWER_NO) {
-            return answer == ANSWER_YES ? std::optional(options) : std::nullopt;
-        }
-    }
+Answer AskRound(Options& options) {
+    DrawScreen();
+    options = AskOptions();
+    PrintLine();
+    return ConfirmAtColumn(4, "Sind diese Angaben richtig [<X> für Abbruch]"_dos);
 }
 
 void WriteCopy(const Options& options, int progressRow) {
@@ -71,13 +62,14 @@ void WriteCopy(const Options& options, int progressRow) {
 }  // namespace
 
 void CompressSpacesToTabs() {
-    const std::optional<Options> options = AskUntilConfirmed();
-    const FileChoice files = options ? ChooseSourceAndCopy() : FileChoice{};
+    Options options;
+    const bool hasOptions = RepeatUntilConfirmed([&] { return AskRound(options); });
+    const FileChoice files = hasOptions ? ChooseSourceAndCopy() : FileChoice{};
     if (files.LacksName()) {
         return;
     }
     if (files.IsConfirmed()) {
-        WriteCopy(*options, files.progressRow);
+        WriteCopy(options, files.progressRow);
         PrintOnProgressRow(files.progressRow, "Datei <", shared.sourceFileName, "> bearbeitet !");
         PrintLineAtColumn(PROGRESS_COLUMN, "Kopie <", shared.copyFileName, "> erstellt!");
     } else {

@@ -109,18 +109,17 @@ Answer ConfirmPairs() {
 }  // namespace
 
 std::vector<CodePair> EnterCodePairs() {
-    while (true) {
+    std::vector<CodePair> pairs;
+    const bool confirmed = RepeatUntilConfirmed([&pairs] {
         DrawScreen();
-        std::vector<CodePair> pairs;
+        pairs.clear();
         if (!AskPairs(pairs)) {
             PlayFallingTones();
-            return {};
+            return ANSWER_ABORT;
         }
-        const Answer answer = ConfirmPairs();
-        if (answer != ANSWER_NO) {
-            return answer == ANSWER_YES ? pairs : std::vector<CodePair>();
-        }
-    }
+        return ConfirmPairs();
+    });
+    return confirmed ? pairs : std::vector<CodePair>();
 }
 
 }  // namespace zeilwerk

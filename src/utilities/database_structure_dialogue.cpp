@@ -76,17 +76,15 @@ bool AskFields(DatabaseOptions& options) {
 }  // namespace
 
 bool EnterDataStructure(DatabaseOptions& options) {
-    Answer answer = ANSWER_NO;
-    while (answer == ANSWER_NO) {
+    return RepeatUntilConfirmed([&options] {
         DrawScreen(options);
         if (!AskFields(options)) {
             ShowStatusLine(STATUS_CANCELLED);
-            return false;
+            return ANSWER_ABORT;
         }
         PrintLine();
-        answer = ConfirmAtColumn(10, "Angaben RICHTIG   [<X> für Abbruch]"_dos);
-    }
-    return answer == ANSWER_YES;
+        return ConfirmAtColumn(10, "Angaben RICHTIG   [<X> für Abbruch]"_dos);
+    });
 }
 
 }  // namespace zeilwerk
