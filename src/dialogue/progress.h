@@ -85,8 +85,11 @@ void ForEachLine(LineReader& source, Progress& progress, Step step) {
 /// returns what to count for its block: the line ends in it, say.
 template <typename Test, typename Step>
 void ForEachBlockUntil(Test hasEnded, ByteReader& source, Progress& progress, Step step) {
-    for (auto block = source.ReadBlock(); !block.empty() && !hasEnded();
-         block = source.ReadBlock()) {
+    while (!hasEnded()) {
+        const std::string_view block = source.ReadBlock();
+        if (block.empty()) {
+            break;
+        }
         progress.Advance(step(block));
     }
     progress.Draw();
