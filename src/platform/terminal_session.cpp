@@ -28,6 +28,27 @@ termios userModes;
 bool inputIsTerminal = false;
 volatile std::sig_atomic_t redrawRequested = 0;
 
+/// Holds signals back for as long as it lives.
+class HeldSignals {
+public:
+    HeldSignals(std::initializer_list<int> signals) {
+        sigset_t held;
+        sigemptyset(&held);
+        for (const int signal : signals) {
+            sigaddset(&held, signal);
+        }
+        sigprocmask(SIG_BLOCK, &held, &usualMask_);
+    }
+    HeldSignals(const HeldSignals&) = delete;
+    HeldSignals& operator=(const HeldSignals&) = delete;
+    ~HeldSignals() { sigprocmask(SIG_SETMASK, &usualMask_, nullptr); }
+
+    const sigset_t& UsualMask() const { return usualMask_; }
+
+private:
+    sigset_t usualMask_{};
+};
+
 void EnterTerminal() {
     if (inputIsTerminal) {
         termios modes = userModes;
@@ -44,16 +65,11 @@ void EnterTerminal() {
 // After Ctrl-Z the shell may have the terminal back before we run, if a script or make stands
 // between us. SIGTTOU would then stop us with the user's modes not yet restored.
 void LeaveTerminal() {
-    sigset_t stopOnOutput;
-    sigset_t usualMask;
-    sigemptyset(&stopOnOutput);
-    sigaddset(&stopOnOutput, SIGTTOU);
-    sigprocmask(SIG_BLOCK, &stopOnOutput, &usualMask);
+    const HeldSignals held{SIGTTOU};
     if (inputIsTerminal) {
         tcsetattr(STDIN_FILENO, TCSANOW, &userModes);
     }
     WriteToStandardOutput(LEAVE_SEQUENCE);
-    sigprocmask(SIG_SETMASK, &usualMask, nullptr);
 }
 
 // A signal that our caller chose to ignore stays ignored.
@@ -132,15 +148,8 @@ bool WaitForInput(std::optional<std::chrono::milliseconds> limit) {
         return poll(&input, 1, static_cast<int>(limit->count())) > 0;
     }
     // Held back until the wait begins, no request for a redraw can slip in after the test for one.
-    sigset_t redrawSignals;
-    sigset_t usualMask;
-    sigemptyset(&redrawSignals);
-    sigaddset(&redrawSignals, SIGWINCH);
-    sigaddset(&redrawSignals, SIGTSTP);
-    sigprocmask(SIG_BLOCK, &redrawSignals, &usualMask);
-    const bool readable = redrawRequested == 0 && ppoll(&input, 1, nullptr, &usualMask) > 0;
-    sigprocmask(SIG_SETMASK, &usualMask, nullptr);
-    return readable;
+    const HeldSignals held{SIGWINCH, SIGTSTP};
+    return redrawRequested == 0 && ppoll(&input, 1, nullptr, &held.UsualMask()) > 0;
 }
 
 void WriteToStandardOutput(std::string_view bytes) {
