@@ -6,22 +6,16 @@
 namespace zeilwerk::bench {
 namespace {
 
-using Answers = std::vector<std::string>;
-
-const std::string STRIP_INDENTATION = "sed 's/^ *//' TEXT.TXT";
-
 /// A run of one line tool on the sample text: its dialogue, and its questions after the pass.
 Row LineToolRow(const std::string& name, const Answers& dialogue, const Answers& closing = {},
                 std::string reference = STRIP_INDENTATION, double target = 1.0) {
-    Answers answers;
-    for (const Answers& stage :
-         {Answers{"7", "2"}, dialogue, Answers{"J", "TEXT.TXT", "NEU.ASC", "J"}, closing,
-          Answers{"9", "9"}}) {
-        answers.insert(answers.end(), stage.begin(), stage.end());
-    }
     return {.name = "line tools: " + name,
             .inputs = {SampleText()},
-            .answers = answers,
+            .answers = Concatenated({Answers{"7", "2"},
+                                     dialogue,
+                                     {"J", "TEXT.TXT", "NEU.ASC", "J"},
+                                     closing,
+                                     Answers{"9", "9"}}),
             .reference = std::move(reference),
             .target = target};
 }

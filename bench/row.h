@@ -10,6 +10,16 @@
 
 namespace zeilwerk::bench {
 
+using Answers = std::vector<std::string>;
+
+inline Answers Concatenated(std::initializer_list<Answers> steps) {
+    Answers answers;
+    for (const Answers& step : steps) {
+        answers.insert(answers.end(), step.begin(), step.end());
+    }
+    return answers;
+}
+
 /// A generated file. It is written once, and linked into the fresh directory of each run.
 struct Input {
     std::string name;
@@ -21,7 +31,7 @@ struct Row {
     std::vector<Input> inputs;
 
     /// The macro that is replayed, from the main menu to the end of the program.
-    std::vector<std::string> answers;
+    Answers answers;
 
     /// The shell command that is measured. Its output goes to a file.
     std::string command = "zeilwmak @BENCH.DAT";

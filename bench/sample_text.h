@@ -21,4 +21,7 @@ void WriteSampleText(std::ostream& output, std::size_t bytes);
 /// TEXT.TXT: 32 MB of that.
 Input SampleText();
 
+/// The yardstick of most tools that work line by line.
+inline const std::string STRIP_INDENTATION = "sed 's/^ *//' TEXT.TXT";
+
 }  // namespace zeilwerk::bench

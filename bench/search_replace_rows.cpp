@@ -10,11 +10,11 @@
 namespace zeilwerk::bench {
 namespace {
 
-const std::vector<std::string> CONVERSION = {"3", "J", "TEXT.TXT", "NEU.ASC", "J", "9"};
+const Answers CONVERSION = {"3", "J", "TEXT.TXT", "NEU.ASC", "J", "9"};
 
-const std::vector<std::string> THREE_TERMS = {"1",   "E",   "N", "TEXT.TXT", "NEU.ASC", "J", "der",
-                                              "DER", "und", "&", "sich",     "uns",     "",  "J",
-                                              "N",   "J",   "N", "J",        "9"};
+const Answers THREE_TERMS = {"1",   "E",   "N", "TEXT.TXT", "NEU.ASC", "J", "der",
+                             "DER", "und", "&", "sich",     "uns",     "",  "J",
+                             "N",   "J",   "N", "J",        "9"};
 
 constexpr std::size_t SHORT_LIST = 1000;
 constexpr std::size_t LONG_LIST = 200000;
@@ -66,7 +66,7 @@ const Rows ROWS{
     {.name = "continuous text",
      .inputs = {SampleText()},
      .answers = CONVERSION,
-     .reference = "sed 's/^ *//' TEXT.TXT",
+     .reference = STRIP_INDENTATION,
      .target = 1.0},
     {.name = "continuous text on a terminal",
      .inputs = {SampleText()},

@@ -6,15 +6,9 @@
 namespace zeilwerk::bench {
 namespace {
 
-using Answers = std::vector<std::string>;
-
-const char* const SED = "sed 's/^ *//' TEXT.TXT";
-
 /// The answers up to the choice of the source, those for the files, and the rest.
-Answers Copying(Answers answers, const Answers& ending = {"9", "9"}) {
-    answers.insert(answers.end(), {"TEXT.TXT", "NEU.ASC", "J"});
-    answers.insert(answers.end(), ending.begin(), ending.end());
-    return answers;
+Answers Copying(const Answers& dialogue, const Answers& ending = {"9", "9"}) {
+    return Concatenated({dialogue, {"TEXT.TXT", "NEU.ASC", "J"}, ending});
 }
 
 /// The sample text with each line in brackets, and one more that is never closed: the worst case,
@@ -53,12 +47,12 @@ const Rows ROWS{
     {.name = "correction: word capitals",
      .inputs = {SampleText()},
      .answers = Copying({"7", "1", "3", "J", "J", "N", "J", "J", "J", "N", "0", "J"}),
-     .reference = SED,
+     .reference = STRIP_INDENTATION,
      .target = 2.0},
     {.name = "correction: punctuation",
      .inputs = {SampleText()},
      .answers = Copying({"7", "1", "4", "J", "J", "N", "0", "N", "J"}),
-     .reference = SED,
+     .reference = STRIP_INDENTATION,
      .target = 2.0},
     {.name = "correction: bracket check",
      .inputs = {{"KLAMMERN.TXT", WriteBracketedText}},

@@ -6,17 +6,7 @@
 namespace zeilwerk::bench {
 namespace {
 
-using Answers = std::vector<std::string>;
-
 constexpr int JOINED_PARTS = 8;
-
-Answers Concatenated(std::initializer_list<Answers> steps) {
-    Answers answers;
-    for (const Answers& step : steps) {
-        answers.insert(answers.end(), step.begin(), step.end());
-    }
-    return answers;
-}
 
 /// A code sequence as it is entered and confirmed.
 Answers Codes(std::string_view bytes) {

@@ -4,12 +4,12 @@
 namespace zeilwerk::bench {
 namespace {
 
-std::vector<std::string> LineSort(const std::string& caseSensitive) {
+Answers LineSort(const std::string& caseSensitive) {
     return {"8", "2", "N", "TEXT.TXT", "NEU.ASC", "J", "J", caseSensitive, "9", "9"};
 }
 
 // clang-format off
-const std::vector<std::string> WORD_FREQUENCIES = {
+const Answers WORD_FREQUENCIES = {
     "2", "A", "N", "N",             // a text file
     "J", "N", "N", "N", "N", "N",   // letters only, and case counts
     "1", "0", "N", "N", "N", "N",   // every word, without numbers

@@ -1,20 +1,13 @@
 #include "input_watch.h"
 
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 #include "platform/drives.h"
 #include "state/shared_state.h"
+#include "support/tool_runs.h"
 
 namespace zeilwerk::fuzz {
 namespace {
-
-std::string ContentsOf(const HostPath& path) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(path, std::ios::binary).rdbuf();
-    return bytes.str();
-}
 
 bool MenuAwaitsChoice() {
     constexpr int PROMPT_ROW = 22;

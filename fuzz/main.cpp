@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
-#include <sstream>
 
 #include "damage.h"
 
@@ -21,12 +20,7 @@ std::vector<Script> RecordedMacros(const fs::path& scratch) {
             std::cerr << run.name << ": " << fault << '\n';
             std::exit(EXIT_FAILURE);
         }
-        std::istringstream lines(ReadFiles().at("MAKRO_1.DAT"));
-        Script& macro = macros.emplace_back();
-        for (std::string line; std::getline(lines, line);) {
-            macro.push_back(line.substr(0, line.size() - 1));
-        }
-        macro.erase(macro.begin());  // the version line
+        macros.push_back(AnswersIn(ContentsOf("MAKRO_1.DAT")));
     }
     return macros;
 }

@@ -4,9 +4,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "main/program.h"
+#include "support/tool_runs.h"
 
 namespace zeilwerk {
 
@@ -80,14 +80,7 @@ Screen Sandbox::ScreenWith(std::string_view text) const {
 }
 
 std::vector<std::string> Sandbox::RecordedAnswers() {
-    std::istringstream macro(ReadFile("MAKRO_1.DAT"));
-    std::vector<std::string> answers;
-    std::string line;
-    std::getline(macro, line);
-    while (std::getline(macro, line)) {
-        answers.push_back(line.substr(0, line.size() - 1));
-    }
-    return answers;
+    return AnswersIn(ReadFile("MAKRO_1.DAT"));
 }
 
 void Sandbox::WriteFile(const std::string& name, std::string_view bytes) {
@@ -95,11 +88,9 @@ void Sandbox::WriteFile(const std::string& name, std::string_view bytes) {
 }
 
 std::string Sandbox::ReadFile(const std::string& name) {
-    std::ifstream file(name, std::ios::binary);
-    EXPECT_TRUE(file) << name << " does not exist; the last screen:\n" << screen.Text();
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
+    EXPECT_TRUE(std::ifstream(name)) << name << " does not exist; the last screen:\n"
+                                     << screen.Text();
+    return ContentsOf(name);
 }
 
 bool Sandbox::Exists(const std::string& name) {

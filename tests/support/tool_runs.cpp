@@ -164,11 +164,26 @@ void WriteFiles(const FileSet& files) {
 FileSet ReadFiles() {
     FileSet files;
     for (const auto& entry : std::filesystem::directory_iterator(".")) {
-        std::ostringstream bytes;
-        bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
-        files[entry.path().filename()] = bytes.str();
+        files[entry.path().filename()] = ContentsOf(entry.path());
     }
     return files;
+}
+
+std::string ContentsOf(const std::filesystem::path& file) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+std::vector<std::string> AnswersIn(const std::string& macro) {
+    std::istringstream lines(macro);
+    std::vector<std::string> answers;
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+        answers.push_back(line.substr(0, line.size() - 1));
+    }
+    return answers;
 }
 
 }  // namespace zeilwerk

@@ -2,6 +2,7 @@
 // these runs work on. The tests of the whole system and the fuzzer both start from here.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,5 +30,11 @@ FileSet SampleFiles();
 /// These two work on the current directory.
 void WriteFiles(const FileSet& files);
 FileSet ReadFiles();
+
+/// Empty for a file that cannot be read.
+std::string ContentsOf(const std::filesystem::path& file);
+
+/// The answers in the text of a macro file, without its version line.
+std::vector<std::string> AnswersIn(const std::string& macro);
 
 }  // namespace zeilwerk
