@@ -1,4 +1,4 @@
-#include "line_tools/output_formatter.h"
+#include "file_output/output_formatter.h"
 
 #include <gtest/gtest.h>
 

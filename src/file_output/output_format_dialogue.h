@@ -1,7 +1,7 @@
 // The questions about how a text file is to be formatted for output.
 #pragma once
 
-#include "line_tools/output_formatter.h"
+#include "file_output/output_formatter.h"
 
 namespace zeilwerk {
 

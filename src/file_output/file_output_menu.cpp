@@ -1,4 +1,4 @@
-#include "line_tools/file_output_menu.h"
+#include "file_output/file_output_menu.h"
 
 #include <string>
 
@@ -7,10 +7,10 @@
 #include "dialogue/questions.h"
 #include "dialogue/source_file.h"
 #include "dialogue/status_line.h"
-#include "line_tools/extraction_dialogue.h"
-#include "line_tools/file_output.h"
-#include "line_tools/hex_viewer.h"
-#include "line_tools/text_viewer.h"
+#include "file_output/extraction_dialogue.h"
+#include "file_output/file_output.h"
+#include "file_output/hex_viewer.h"
+#include "file_output/text_viewer.h"
 #include "platform/drives.h"
 #include "state/edition.h"
 

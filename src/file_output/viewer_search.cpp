@@ -1,11 +1,11 @@
-#include "line_tools/viewer_search.h"
+#include "file_output/viewer_search.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <vector>
 
-#include "line_tools/display_line.h"
+#include "file_output/display_line.h"
 #include "platform/keyboard.h"
 #include "state/shared_state.h"
 #include "text/letter_case.h"

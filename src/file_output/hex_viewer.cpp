@@ -1,4 +1,4 @@
-#include "line_tools/hex_viewer.h"
+#include "file_output/hex_viewer.h"
 
 #include <algorithm>
 #include <string>

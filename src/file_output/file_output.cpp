@@ -1,4 +1,4 @@
-#include "line_tools/file_output.h"
+#include "file_output/file_output.h"
 
 #include <array>
 #include <string>
@@ -8,11 +8,11 @@
 #include "dialogue/file_tool.h"
 #include "dialogue/input_point.h"
 #include "dialogue/status_line.h"
-#include "line_tools/extraction_dialogue.h"
-#include "line_tools/file_printout.h"
-#include "line_tools/formatting_pass.h"
-#include "line_tools/output_format_dialogue.h"
-#include "line_tools/text_viewer.h"
+#include "file_output/extraction_dialogue.h"
+#include "file_output/file_printout.h"
+#include "file_output/formatting_pass.h"
+#include "file_output/output_format_dialogue.h"
+#include "file_output/text_viewer.h"
 #include "state/edition.h"
 
 namespace zeilwerk {

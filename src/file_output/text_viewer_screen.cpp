@@ -1,10 +1,10 @@
-#include "line_tools/text_viewer_screen.h"
+#include "file_output/text_viewer_screen.h"
 
 #include <cstddef>
 
 #include "dialogue/display.h"
-#include "line_tools/display_line.h"
-#include "line_tools/output_formatter.h"
+#include "file_output/display_line.h"
+#include "file_output/output_formatter.h"
 
 namespace zeilwerk {
 namespace {

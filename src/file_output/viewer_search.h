@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "line_tools/indexed_lines.h"
+#include "file_output/indexed_lines.h"
 
 namespace zeilwerk {
 

@@ -1,4 +1,4 @@
-#include "line_tools/extraction_dialogue.h"
+#include "file_output/extraction_dialogue.h"
 
 #include <string>
 
@@ -7,7 +7,7 @@
 #include "dialogue/progress.h"
 #include "dialogue/questions.h"
 #include "dialogue/tones.h"
-#include "line_tools/readable_text.h"
+#include "file_output/readable_text.h"
 #include "platform/file_writer.h"
 #include "platform/keyboard.h"
 

@@ -1,10 +1,10 @@
-#include "line_tools/output_format_dialogue.h"
+#include "file_output/output_format_dialogue.h"
 
 #include <algorithm>
 
 #include "dialogue/display.h"
 #include "dialogue/questions.h"
-#include "line_tools/indexed_lines.h"
+#include "file_output/indexed_lines.h"
 
 namespace zeilwerk {
 namespace {

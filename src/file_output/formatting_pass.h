@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "line_tools/output_formatter.h"
+#include "file_output/output_formatter.h"
 
 namespace zeilwerk {
 

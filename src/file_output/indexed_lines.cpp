@@ -1,4 +1,4 @@
-#include "line_tools/indexed_lines.h"
+#include "file_output/indexed_lines.h"
 
 #include <algorithm>
 #include <cstddef>

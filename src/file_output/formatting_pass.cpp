@@ -1,4 +1,4 @@
-#include "line_tools/formatting_pass.h"
+#include "file_output/formatting_pass.h"
 
 #include "dialogue/progress.h"
 #include "dialogue/status_line.h"

@@ -1,4 +1,4 @@
-#include "line_tools/text_viewer.h"
+#include "file_output/text_viewer.h"
 
 #include <optional>
 #include <string>
@@ -8,7 +8,7 @@
 #include "dialogue/input_point.h"
 #include "dialogue/status_line.h"
 #include "dialogue/tones.h"
-#include "line_tools/text_viewer_screen.h"
+#include "file_output/text_viewer_screen.h"
 #include "platform/keyboard.h"
 #include "text/letter_case.h"
 

@@ -1,9 +1,9 @@
 // What the text viewer draws: its frame, a page of lines, a hit and the ruler.
 #pragma once
 
-#include "line_tools/browse_position.h"
-#include "line_tools/indexed_lines.h"
-#include "line_tools/viewer_search.h"
+#include "file_output/browse_position.h"
+#include "file_output/indexed_lines.h"
+#include "file_output/viewer_search.h"
 
 namespace zeilwerk {
 

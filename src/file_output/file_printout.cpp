@@ -1,11 +1,11 @@
-#include "line_tools/file_printout.h"
+#include "file_output/file_printout.h"
 
 #include <string>
 
 #include "dialogue/progress.h"
 #include "dialogue/questions.h"
 #include "dialogue/status_line.h"
-#include "line_tools/indexed_lines.h"
+#include "file_output/indexed_lines.h"
 #include "platform/printer.h"
 
 namespace zeilwerk {

@@ -1,4 +1,4 @@
-#include "line_tools/display_line.h"
+#include "file_output/display_line.h"
 
 #include <algorithm>
 #include <cstddef>

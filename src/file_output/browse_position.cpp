@@ -1,4 +1,4 @@
-#include "line_tools/browse_position.h"
+#include "file_output/browse_position.h"
 
 #include <algorithm>
 

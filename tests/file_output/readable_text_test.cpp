@@ -1,4 +1,4 @@
-#include "line_tools/readable_text.h"
+#include "file_output/readable_text.h"
 
 #include <gtest/gtest.h>
 
