@@ -27,14 +27,20 @@ void MoveRange(std::string& line, const Options& options) {
     if (options.padToCutEnd) {
         FillLineTo(line, options.cutLastColumn);
     }
+    // The range is what the line holds of its columns before it is filled up to the target.
+    const int rangeEndColumn =
+        std::clamp(Length(line) + 1, options.cutFirstColumn, options.cutLastColumn + 1);
     if (movesRight && options.padToMoveColumn) {
         FillLineTo(line, options.moveToColumn - 1);
     }
     const auto rangeBegin = At(line, options.cutFirstColumn);
-    const auto rangeEnd = At(line, options.cutLastColumn + 1);
+    const auto rangeEnd = At(line, rangeEndColumn);
+    // Blanks of that filling which stand in the range's columns belong to neither side.
+    const auto fillEnd = At(line, options.cutLastColumn + 1);
     const auto target = At(line, options.moveToColumn);
     if (movesRight) {
-        std::rotate(rangeBegin, rangeEnd, target);
+        std::rotate(rangeBegin, fillEnd, target);
+        line.erase(target - (fillEnd - rangeEnd), target);
     } else {
         std::rotate(target, rangeBegin, rangeEnd);
     }

@@ -32,6 +32,10 @@ TEST(ColumnCopy, CopiesMovesAndInsertsTheRange) {
         {Range(1, 1, false, 10), "ABC", "", "BCA"},
         {Range(3, 5, true, 1), "ABC", "", "C  AB"},
         {Range(6, 7, false, 5), "ABC", "", "ABC"},
+        // Filling up to the target lengthens the line, not the range.
+        {{3, 9, false, 50, true}, ",", "", ",                                         "},
+        {{2, 4, false, 8, true}, "ABC", "", "A   BC"},
+        {{2, 4, false, 8, false}, "ABC", "", "ABC"},
         {Into(2, Range(1, 3, true)), "XY", "abcdef", "abXY cdef"},
         {Into(0, Range(1, 3, false)), "XY", "abc", "XYabc"},
         {Into(4, Range(2, 2, true)), "XY", "a", "a   Y"},
