@@ -27,9 +27,9 @@ std::optional<std::string_view> FieldMarkTable::CompleteFieldMarks(std::string_v
     }
     const auto missing = static_cast<std::size_t>(std::max(options_.minimumMarks - marks, 0));
     if (!rest.empty()) {
-        // Behind an unclosed quotation mark, the second pass will read the added marks as text.
-        const std::size_t swallowed = EndsInQuotation(rest) ? missing : 0;
-        Measure(static_cast<std::size_t>(marks), rest.size() + swallowed);
+        // Measured before the marks are added. Behind an unclosed quotation mark the second pass
+        // reads them as text, and that field is then wider than its column.
+        Measure(static_cast<std::size_t>(marks), rest.size());
     }
     buffer_ = line;
     return buffer_.append(missing, options_.fieldMarkCode);
@@ -64,10 +64,6 @@ std::size_t FieldMarkTable::FindMark(std::string_view text) const {
     return NO_MARK;
 }
 
-bool FieldMarkTable::EndsInQuotation(std::string_view field) const {
-    return options_.skipQuotedMarks && CountByte(field, QUOTATION_MARK) % 2 != 0;
-}
-
 void FieldMarkTable::Measure(std::size_t field, std::size_t width) {
     if (field >= fieldWidths_.size()) {
         fieldWidths_.resize(field + 1);
@@ -75,8 +71,9 @@ void FieldMarkTable::Measure(std::size_t field, std::size_t width) {
     fieldWidths_[field] = std::max(fieldWidths_[field], width);
 }
 
-// A mark such as LF makes lines run together when they are read back, so a field may be wider than
-// its column, or have none.
+// A mark such as LF makes lines run together when they are read back, and an unclosed quotation
+// turns the added marks into text, so a field may be wider than its column, or have none. It is
+// written whole.
 void FieldMarkTable::AppendCell(std::size_t field, std::string_view text) {
     buffer_ += text;
     if (field < fieldWidths_.size()) {

@@ -41,7 +41,6 @@ public:
 
 private:
     std::size_t FindMark(std::string_view text) const;
-    bool EndsInQuotation(std::string_view field) const;
     void Measure(std::size_t field, std::size_t width);
     void AppendCell(std::size_t field, std::string_view text);
 

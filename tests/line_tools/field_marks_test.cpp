@@ -22,11 +22,16 @@ TEST(FieldMarks, CompletesLinesAndSetsThemAsATable) {
          "a|b |   |    |\r\na|bb|ccc|    |\r\nx|  |   |dddd|\r\n |  |   |    |\r\n"},
         {"quoted marks count", {';', false, 2}, {"\"1;2\";3"}, {"\"1;2\";3"}, "\"1|2\"|3|\r\n"},
         {"quoted marks skipped", {';', true, 2}, {"\"1;2\";3"}, {"\"1;2\";3;"}, "\"1;2\"|3|\r\n"},
-        {"an unclosed quotation swallows the added marks, and the columns still line up",
+        {"the added marks behind an unclosed quotation are text of a field wider than its column",
+         {';', true, 3},
+         {"\"ab;c", "x;y;z;"},
+         {"\"ab;c;;;", "x;y;z;"},
+         "\"ab;c;;;| | |\r\nx    |y|z|\r\n"},
+        {"an unclosed quotation in a later field",
          {';', true, 3},
          {"a;\"b", "c;d;e"},
          {"a;\"b;;", "c;d;e;"},
-         "a|\"b;;| |\r\nc|d   |e|\r\n"},
+         "a|\"b;;| |\r\nc|d |e|\r\n"},
     };
     for (const auto& [what, options, lines, completed, expected] : cases) {
         FieldMarkTable table(options);
