@@ -61,6 +61,8 @@ std::size_t DelimitedReader::ReadFront(std::string_view text) {
 void DelimitedReader::ReadSpecialByte(char byte) {
     if (byte == EOF_MARK) {
         endOfData_ = true;
+    } else if (InSurplusField()) {
+        // Dropped whole: not even a quotation mark there hides a mark.
     } else if (byte == QUOTATION_MARK && options_.oldFieldMark.size() == 1) {
         inQuotes_ = !inQuotes_;
     } else if (options_.cleanContent && (byte == TAB || byte == HARD_BLANK)) {

@@ -68,6 +68,24 @@ TEST(DelimitedConversion, ReadsFieldsAndRecords) {
     });
 }
 
+TEST(DelimitedConversion, AQuoteInASurplusFieldGoesWithIt) {
+    // 26 as the field mark: were the quote to hide the next one, that 26 would end the data.
+    const std::string_view source = "a\x1A\"b\x1A"
+                                    "c\r\nd\x1A\r\n";
+    for (const std::size_t blockSize : TEST_BLOCK_SIZES) {
+        const DatabaseOptions options{.mode = DB_TYPED_FIXED,
+                                      .fields = {{.fieldLength = 3, .fieldType = FIELD_LEFT}},
+                                      .oldFieldMark = "\x1A",
+                                      .oldRecordMark = "\r\n",
+                                      .newFieldMark = ";",
+                                      .newRecordMark = "\r\n"};
+        std::string copy;
+        DelimitedConverter converter(options, AppendingTo(copy));
+        FeedInBlocks(converter, source, blockSize);
+        EXPECT_EQ(copy, "a  ;\r\nd  ;\r\n") << "blocks of " << blockSize;
+    }
+}
+
 TEST(DelimitedConversion, TheLastBytesObeyTheSameRules) {
     Check({
         {"a field mark", "a;b", "a|b|/"},
