@@ -97,8 +97,8 @@ void WriteMacroAnswer(std::string_view answer) {
         return;
     }
     // A key such as Enter would shift all later answers. An empty line replays as any other key.
-    recorded->WriteLine(std::ranges::all_of(answer, FitsIntoLine) ? answer : "");
-    recorded->Flush();
+    // Part of an answer would replay as an answer of its own.
+    recorded->WriteWholeLine(std::ranges::all_of(answer, FitsIntoLine) ? answer : "");
 }
 
 }  // namespace zeilwerk

@@ -24,6 +24,18 @@ FileWriter::~FileWriter() {
     }
 }
 
+void FileWriter::WriteWholeLine(std::string_view text) {
+    Flush();
+    const Count start = file_.Size();
+    try {
+        WriteLine(text);
+        Flush();
+    } catch (const RunTimeError&) {
+        file_.Truncate(start);
+        throw;
+    }
+}
+
 void FileWriter::Flush() {
     file_.Write({buffer_.data(), std::exchange(used_, 0)});
 }

@@ -40,6 +40,10 @@ public:
         Write(LINE_END);
     }
 
+    /// The text and CR LF, on the disk at once and whole: if the disk takes only part of them, the
+    /// file is cut back to where they began, and the error stands.
+    void WriteWholeLine(std::string_view text);
+
     void Flush();
     void Close();
 

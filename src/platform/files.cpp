@@ -228,6 +228,11 @@ void OpenFile::Write(std::string_view bytes) const {
     }
 }
 
+void OpenFile::Truncate(Count length) const {
+    Checked(ftruncate(descriptor_, length));
+    Checked(lseek(descriptor_, length, SEEK_SET));
+}
+
 void OpenFile::Close() {
     if (descriptor_ >= 0) {
         openChannels.erase(channel_);

@@ -51,6 +51,10 @@ public:
     std::size_t ReadAt(Count offset, std::span<char> buffer) const;
 
     void Write(std::string_view bytes) const;
+
+    /// Cuts the file back to a length, and goes on writing there.
+    void Truncate(Count length) const;
+
     void Close();
 
 private:

@@ -48,6 +48,18 @@ TEST_F(MacroEngine, EachAnswerIsOnTheDiskAtOnceAndTakesOneLine) {
     StopMacroEngine();
 }
 
+TEST_F(MacroEngine, AFullDiskKeepsTheWholeAnswersAndNothingOfTheRest) {
+    const std::string_view kept = "VERSION 6.2\r\n3\r\nJ\r\n";
+    WriteFile("EINGABE", "");
+    {
+        const FullDisk disk(kept.size() + 4);
+        RunMacroEdition("3j" + TypedSource("eingabe") + ANY + "5");
+    }
+    EXPECT_TRUE(Saw("Disk voll"));
+    EXPECT_TRUE(Saw("MAKRO-Funktion abgeschaltet!"));
+    EXPECT_EQ(ReadFile("MAKRO_1.DAT"), kept);
+}
+
 TEST_F(MacroEngine, EscEndsTheRecordingAndForgetsTheNames) {
     WriteFile("A", "");
     RunMacroEdition("3j" + TypedSource("a") + ESC + ENTER + "5");
