@@ -13,6 +13,7 @@
 #include "file_output/formatting_pass.h"
 #include "file_output/output_format_dialogue.h"
 #include "file_output/text_viewer.h"
+#include "platform/printer.h"
 #include "state/edition.h"
 
 namespace zeilwerk {
@@ -96,6 +97,9 @@ void OutputTextFile(OutputDevice device) {
     if (!PauseBeforeFormatting()) {
         return;
     }
+    if (device == OutputDevice::Printer) {
+        RequireSafePrintout(std::array{shared.copyFileName});
+    }
     format.lastLine = FormatFileForOutput(shared.sourceFileName, shared.copyFileName, format);
 
     SetColours(BRIGHT_WHITE, CYAN);
@@ -120,6 +124,8 @@ void OutputBinaryFile(OutputDevice device) {
     }
     if (device == OutputDevice::Screen) {
         RequireSafeOutputs(std::array{shared.copyFileName, std::string(EXTRACTED_SCREEN_FILE)});
+    } else if (device == OutputDevice::Printer) {
+        RequireSafePrintout(std::array{shared.copyFileName});
     }
     shared.callContext = CONTEXT_BINARY_TO_ASCII;
     ExtractReadableText();

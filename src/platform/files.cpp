@@ -6,13 +6,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
+#include <system_error>
 #include <tuple>
 #include <utility>
 
 #include "platform/drives.h"
+#include "text/code_page.h"
 #include "text/letter_case.h"
 
 namespace zeilwerk {
@@ -101,6 +104,19 @@ std::optional<Identity> IdentityOfName(std::string_view name) {
     }
 }
 
+/// A new file of this name would be matched as a DOS name is.
+std::optional<Identity> IdentityOfHostFile(const HostPath& path) {
+    std::error_code error;
+    const HostPath absolute = std::filesystem::absolute(path, error);
+    if (error) {
+        return std::nullopt;
+    }
+    const std::optional<Identity> existing = IdentityOfPath(absolute);
+    return existing ? existing
+                    : IdentityOfPath(absolute.parent_path(),
+                                     ToUpper(FromUtf8(absolute.filename().string())));
+}
+
 void RefuseIf(bool conflict) {
     if (conflict) {
         throw RunTimeError(ERROR_FILE_ALREADY_OPEN);
@@ -174,13 +190,19 @@ bool IsSameFile(std::string_view name, std::string_view otherName) {
     return name == otherName || (file && file == IdentityOfName(otherName));
 }
 
-void RequireSafeOutputs(std::span<const std::string> names) {
+void RequireSafeOutputs(std::span<const std::string> names, std::span<const HostPath> hostFiles) {
     std::set<Identity> outputs;
-    for (const std::string& name : names) {
-        if (const std::optional<Identity> file = IdentityOfName(name)) {
+    const auto require = [&outputs](const std::optional<Identity>& file) {
+        if (file) {
             RequireChangeable(*file);
             RefuseIf(!outputs.insert(*file).second);
         }
+    };
+    for (const std::string& name : names) {
+        require(IdentityOfName(name));
+    }
+    for (const HostPath& path : hostFiles) {
+        require(IdentityOfHostFile(path));
     }
 }
 

@@ -29,8 +29,9 @@ void ReleaseInputs();
 bool IsSameFile(std::string_view name, std::string_view otherName);
 
 /// Makes the check in advance, for a tool that writes several files: none may be an input or open,
-/// and no two may be one file.
-void RequireSafeOutputs(std::span<const std::string> names);
+/// and no two may be one file. Files named the host's way, such as the printer's, may join them.
+void RequireSafeOutputs(std::span<const std::string> names,
+                        std::span<const HostPath> hostFiles = {});
 
 /// Deletes a file if it exists.
 void DeleteFile(std::string_view name);

@@ -1,5 +1,6 @@
 #include "platform/printer.h"
 
+#include <array>
 #include <cstdlib>
 #include <utility>
 
@@ -30,6 +31,10 @@ auto OnPrinter(Operation operation) {
 }
 
 }  // namespace
+
+void RequireSafePrintout(std::span<const std::string> otherOutputs) {
+    RequireSafeOutputs(otherOutputs, std::array{PrinterPath()});
+}
 
 Printer::Printer()
     : device_(

@@ -3,11 +3,18 @@
 // with it is error 25.
 #pragma once
 
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/file_writer.h"
 
 namespace zeilwerk {
+
+/// The check of RequireSafeOutputs for a run that prints beside these files, made before the first
+/// of them is created: a printout never goes into one of them or into an input, so no earlier
+/// printout is lost with them.
+void RequireSafePrintout(std::span<const std::string> otherOutputs = {});
 
 class Printer {
 public:

@@ -1,6 +1,8 @@
 #include "word_lists/word_list_outputs.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "dialogue/copy_name.h"
 #include "dialogue/progress.h"
@@ -31,6 +33,13 @@ class ListOutputs {
 public:
     ListOutputs(const OutputChoice& choice, const WordListOptions& options)
         : fileOutput_(choice.fileOutput) {
+        if (choice.printerOutput) {
+            std::vector<std::string> files;
+            if (fileOutput_ != FileOutput::None) {
+                files.push_back(shared.copyFileName);
+            }
+            RequireSafePrintout(files);
+        }
         if (fileOutput_ != FileOutput::None) {
             file_.emplace(COPY_CHANNEL, shared.copyFileName);
         }

@@ -107,6 +107,26 @@ TEST_F(FileOutputMenu, RefusesASourceWithTheNameOfItsTemporaryFile) {
     }
 }
 
+TEST_F(FileOutputMenu, NoPrintoutGoesIntoItsSourceOrItsTemporaryFile) {
+    const std::string printout = "frühere Ausdrucke\r\n";
+    const std::string formatted = "jjjnjnj" + ANY;
+    const std::tuple<std::string, std::string> cases[] = {
+        {"DRUCKER.PRN", "42a" + Source("drucker.prn") + formatted},
+        {"DRUCKER.PRN", "42b" + Source("drucker.prn")},
+        {"TEMPFILE.~A~", "42a" + Source("a.txt") + formatted},
+        {"TEMPLIST.~A~", "42b" + Source("a.txt")},
+    };
+    for (const auto& [printerFile, script] : cases) {
+        setenv("ZEILWERK_PRINTER", (std::filesystem::current_path() / printerFile).c_str(), 1);
+        WriteFile(printerFile, printout);
+        RunInteractive(script + ANY + "9");
+        EXPECT_TRUE(Saw("Ungültiger Datei-Name")) << script;
+        EXPECT_EQ(ReadFile(printerFile), printout) << script;
+        EXPECT_EQ(FileNames(), (Names{printerFile, "a.txt"})) << script;
+        std::filesystem::remove(printerFile);
+    }
+}
+
 TEST_F(FileOutputMenu, NeverDeletesAnEarlierSource) {
     WriteFile("TEMPLIST.~AT", TEXT);
     RunMacroEdition("4 " + TypedSource("templist.~at") + LEAVE_VIEWER + "42b" +

@@ -125,6 +125,36 @@ TEST_F(WordLists, TheRecordFileIsNoOutputUnderAnyName) {
     EXPECT_NE(ReadFile("DRUCKER.PRN").find("5 UND"), std::string::npos);
 }
 
+TEST_F(WordLists, TheOutputFileIsRefusedBeforeItCouldSpoilThePrintout) {
+    const std::string printout = "frühere Ausdrucke\r\n";
+    const std::string host = (std::filesystem::current_path() / "AUSDRUCK.PRN").string();
+    const struct {
+        const char* printer;  // nullptr: the default
+        std::string copyName;
+        std::string printerFile;
+    } cases[] = {
+        {nullptr, "drucker.prn", "DRUCKER.PRN"},
+        {host.c_str(), "ausdruck.prn", "AUSDRUCK.PRN"},
+    };
+    for (const auto& [printer, copyName, printerFile] : cases) {
+        for (const bool printed : {true, false}) {
+            if (printer != nullptr) {
+                setenv("ZEILWERK_PRINTER", printer, 1);
+            }
+            if (printed) {
+                WriteFile(printerFile, printout);
+            }
+            RunInteractive(TO_OUTPUTS + "jj" + Copy(copyName) + "j" + ANY + "9");
+            EXPECT_TRUE(Saw("Ungültiger Datei-Name")) << copyName;
+            EXPECT_EQ(Exists(printerFile), printed) << copyName;
+            if (printed) {
+                EXPECT_EQ(ReadFile(printerFile), printout) << copyName;
+            }
+            std::filesystem::remove(printerFile);
+        }
+    }
+}
+
 TEST_F(WordLists, TheWordListGivesWayToTheSource) {
     Replay({"2", "B", "J", "J", "3", "0", "N", "N", "N", "N", "c:\\wortlist.asc"});
     EXPECT_EQ(shared.wordListFileName, "WORTLIST.AS~");
