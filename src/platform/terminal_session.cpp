@@ -72,21 +72,40 @@ void LeaveTerminal() {
     WriteToStandardOutput(LEAVE_SEQUENCE);
 }
 
-// A signal that our caller chose to ignore stays ignored.
+// A signal that our caller chose to ignore stays ignored. While a handler puts the terminal back
+// or takes it again, fatal signals wait until it is done, and so does Ctrl-Z for a fatal one.
 void Handle(int signal, void (*handler)(int)) {
     struct sigaction action {};
     sigaction(signal, nullptr, &action);
     if (action.sa_handler != SIG_IGN) {
         action.sa_handler = handler;
-        action.sa_flags = SA_RESTART | SA_NODEFER;
+        action.sa_flags = SA_RESTART;
+        sigemptyset(&action.sa_mask);
+        for (const int held : FATAL_SIGNALS) {
+            sigaddset(&action.sa_mask, held);
+        }
+        if (signal != SIGTSTP) {
+            sigaddset(&action.sa_mask, SIGTSTP);
+        } else {
+            action.sa_flags |= SA_NODEFER;  // the handler stops the program by raising it again
+        }
         sigaction(signal, &action, nullptr);
     }
 }
 
+void LetThrough(int signal) {
+    sigset_t released;
+    sigemptyset(&released);
+    sigaddset(&released, signal);
+    sigprocmask(SIG_UNBLOCK, &released, nullptr);
+}
+
+// A crash in here meets its signal held back, and the system then ends the program at once.
 void OnFatalSignal(int signal) {
-    Handle(signal, SIG_DFL);
     LeaveTerminal();
+    Handle(signal, SIG_DFL);
     raise(signal);
+    LetThrough(signal);  // it ends the program, and whatever else is held back ends with it
 }
 
 void OnSuspend(int signal) {
