@@ -30,5 +30,13 @@ TEST_F(Keyboard, EscLetsABlockingReadCompleteButNotAPoll) {
     EXPECT_EQ(ReadKey(), 'z');
 }
 
+// Only the 9 typed after Esc ends the program at the main menu. Had the 7 before it been kept, it
+// would lead to the second menu, where the 9 leads back, and the keys would run out (exit code 1).
+TEST_F(Keyboard, EscDuringAPassDropsTheKeysTypedBeforeIt) {
+    WriteFile("lang.txt", Times(1000, "Wort\r\n"));
+    Script().PressOnSeeing("Zeile 128", "7" + ESC + "9");
+    EXPECT_EQ(RunInteractive("3j" + Source("lang.txt") + Copy("neu")), 0);
+}
+
 }  // namespace
 }  // namespace zeilwerk

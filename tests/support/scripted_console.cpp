@@ -13,6 +13,7 @@ bool TakeCue(std::optional<std::string>& cue, const Screen& contents) {
 
 void ScriptedConsole::Rewind() {
     decoder_ = {};
+    pressed_.clear();
     screens.clear();
     sounds.clear();
 }
@@ -20,11 +21,18 @@ void ScriptedConsole::Rewind() {
 void ScriptedConsole::Show(const Screen& contents) {
     screens.push_back(contents);
     whenBusy();
-    escapePressed_ = escapePressed_ || TakeCue(escapeCue_, contents);
+    if (TakeCue(pressCue_, contents)) {
+        pressed_ += keysToPress_;
+    }
 }
 
 std::optional<Key> ScriptedConsole::PressedKey() {
-    return std::exchange(escapePressed_, false) ? std::optional(Key{KEY_ESCAPE}) : std::nullopt;
+    if (pressed_.empty()) {
+        return std::nullopt;
+    }
+    const Key key{pressed_.front()};
+    pressed_.erase(0, 1);
+    return key;
 }
 
 Key ScriptedConsole::NextKey(const Screen& contents) {

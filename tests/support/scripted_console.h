@@ -17,8 +17,13 @@ public:
     /// Adds keys, written as a terminal sends them. Each is pressed when the program waits.
     void Type(std::string_view keys) { decoder_.Feed(keys); }
 
-    /// Presses Esc while the program is busy, once its screen shows this UTF-8 text.
-    void PressEscapeOnSeeing(std::string text) { escapeCue_ = std::move(text); }
+    /// Presses keys while the program is busy, once its screen shows this UTF-8 text: one key for
+    /// each character, Esc included.
+    void PressOnSeeing(std::string text, std::string keys) {
+        pressCue_ = std::move(text);
+        keysToPress_ = std::move(keys);
+    }
+    void PressEscapeOnSeeing(std::string text) { PressOnSeeing(std::move(text), "\x1B"); }
 
     /// Lets the keys run out at the first wait whose screen shows this text.
     void StopAtKeyWaitShowing(std::string text) { stopCue_ = std::move(text); }
@@ -45,9 +50,10 @@ public:
 
 private:
     KeyDecoder decoder_;
-    std::optional<std::string> escapeCue_;
+    std::optional<std::string> pressCue_;
+    std::string keysToPress_;
     std::optional<std::string> stopCue_;
-    bool escapePressed_ = false;
+    std::string pressed_;
 };
 
 }  // namespace zeilwerk
