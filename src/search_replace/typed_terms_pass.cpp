@@ -35,16 +35,19 @@ public:
         return verdict == HitVerdict::Replace;
     }
 
+    // A hit not yet on display is drawn as it was found, under its own line number: the lines
+    // read since then are counted at the next drawing.
     void Draw() {
+        const bool hitIsNew = std::exchange(hitIsNew_, false);
+        const Count shownLine = hitIsNew ? lineNumberOfHit_ : lineNumber_;
         UseTextColours();
         HideCursor();
         BlankRow(PROGRESS_ROW);
-        PrintAt(PROGRESS_ROW, 2, "Bearbeite <", shared.sourceFileName, "> : Zeilen-Nr.",
-                lineNumber_);
-        if (lineNumberOfHit_ == lineNumber_) {
+        PrintAt(PROGRESS_ROW, 2, "Bearbeite <", shared.sourceFileName, "> : Zeilen-Nr.", shownLine);
+        if (lineNumberOfHit_ == shownLine) {
             Print(" ;  Position", latestHit_.start + 1);
         }
-        if (std::exchange(hitIsNew_, false)) {
+        if (hitIsNew) {
             ShowHit(latestHit_, verification_);
         }
     }

@@ -95,7 +95,7 @@ TEST_F(TypedTermsDialogue, HitsNobodyIsAskedAboutAreDrawnWithTheRefreshAndEscSto
     Script().PressEscapeOnSeeing("Wird ersetzt durch: Satz");
     EXPECT_EQ(RunInteractive(FILES + "wort\rSatz\r\r" + PLAIN_OPTIONS + "9"), 0);
     const Screen hit = ScreenWith("Wird ersetzt");
-    EXPECT_EQ(hit.RowText(19), " Bearbeite <C:\\BRIEF.TXT> : Zeilen-Nr. 63");
+    EXPECT_EQ(hit.RowText(19), " Bearbeite <C:\\BRIEF.TXT> : Zeilen-Nr. 1  ;  Position 5");
     EXPECT_EQ(hit.RowText(22), "ein Wort");
     EXPECT_EQ(ReadFile("NEU.ASC"), "ein Satz\r\n" + Times(62, "nichts\r\n"));
 }
