@@ -7,6 +7,7 @@
 #include "dialogue/display.h"
 #include "dialogue/status_line.h"
 #include "dialogue/tones.h"
+#include "platform/keyboard.h"
 #include "state/edition.h"
 
 namespace zeilwerk {
@@ -43,6 +44,14 @@ std::string MessageOf(int number) {
     return Compose("Programm-Fehler Nr.", number);
 }
 
+/// Here Esc is a key like any other: it leads on to the restart, which forgets the file names.
+void WaitForAnyKey() {
+    try {
+        WaitForKey();
+    } catch (const EscapePressed&) {
+    }
+}
+
 }  // namespace
 
 void HandleRunTimeError(int number) {
@@ -52,7 +61,7 @@ void HandleRunTimeError(int number) {
     PlayFallingTones();
     PrintAt(STATUS_ROW, 5, MessageOf(number),
             Wording("! *** Weiter mit jeder Taste !", " ! *** Weiter mit jeder Taste !"));
-    WaitForKey();
+    WaitForAnyKey();
 }
 
 }  // namespace zeilwerk

@@ -3,7 +3,7 @@
 
 namespace zeilwerk {
 
-/// Shows the message of a run-time error on the status line and waits for a key.
+/// Shows the message of a run-time error on the status line and waits for a key, Esc included.
 void HandleRunTimeError(int number);
 
 }  // namespace zeilwerk

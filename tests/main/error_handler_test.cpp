@@ -28,9 +28,13 @@ TEST_F(ErrorHandler, ShowsTheMessageOfTheNumberOnTheStatusLine) {
 TEST_F(ErrorHandler, LeadsToTheMainMenuWithTheNamesForgottenAndTheInputsFree) {
     WriteFile("A.ASC", "eins");
     WriteFile("B.ASC", "zwei");
-    RunInteractive("3j" + Source("a.asc") + Copy("fehlt\\neu") + ANY);
-    EXPECT_TRUE(Saw("PATH nicht gefunden"));
-    EXPECT_EQ(shared.sourceFileName + shared.copyFileName, "");
+    for (const std::string& key : {ANY, ESC}) {
+        RunInteractive("3j" + Source("a.asc") + Copy("fehlt\\neu") + key);
+        EXPECT_TRUE(Saw("PATH nicht gefunden"));
+        EXPECT_NE(Script().screens.back().RowText(22).find(" Wahl ( Zahl 1 - 9 ) ..........."),
+                  std::string::npos);
+        EXPECT_EQ(shared.sourceFileName + shared.copyFileName + shared.wordListFileName, "");
+    }
 
     EXPECT_EQ(RunInteractive("3j" + Source("a.asc") + Copy("a:neu") + ANY + "3j" + Source("b.asc") +
                              Copy("a") + ANY + "9"),
