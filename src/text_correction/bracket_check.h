@@ -37,7 +37,7 @@ private:
 class BracketHistory {
 public:
     static constexpr std::size_t ROW_LENGTH = 70;
-    static constexpr std::size_t MOST_ROWS = 11;
+    static constexpr std::size_t MOST_ROWS = 13;
 
     void Add(char bracket);
 

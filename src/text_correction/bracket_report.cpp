@@ -11,18 +11,19 @@ namespace {
 constexpr int NAME_ROW = 6;
 constexpr int COUNT_ROW = 8;
 constexpr int PANEL_ROW = 10;
-constexpr int LAST_PANEL_ROW = 22;
+constexpr int LAST_PANEL_ROW = LAST_WORK_ROW;
 constexpr int PANEL_COLUMN = 5;
 constexpr std::size_t PANEL_WIDTH = BracketHistory::ROW_LENGTH;
 
 constexpr int HISTORY_HEADING_ROWS = 2;
 static_assert(PANEL_ROW + HISTORY_HEADING_ROWS + BracketHistory::MOST_ROWS == LAST_PANEL_ROW + 1);
 
-/// So many rows of a faulty line leave one for the history.
-constexpr std::size_t MOST_LINE_ROWS = BracketHistory::MOST_ROWS - 2;
+/// A faulty line may fill the panel below its heading; the history then has no room left.
+constexpr std::size_t MOST_LINE_ROWS = LAST_PANEL_ROW - PANEL_ROW;
 
+/// As far as the panel reaches.
 void BlankPanelRows(int firstRow, int lastRow) {
-    FillArea(firstRow, lastRow, PANEL_COLUMN, PANEL_WIDTH);
+    FillArea(firstRow, std::min(lastRow, LAST_PANEL_ROW), PANEL_COLUMN, PANEL_WIDTH);
 }
 
 /// Returns the row below the text.
@@ -33,13 +34,18 @@ int PrintInSlices(int row, std::string_view text) {
     return row;
 }
 
+/// Below a long faulty line the history has fewer rows, or none.
 void ShowHistoryFrom(int row, const BracketHistory& history) {
-    const int firstRow = row + HISTORY_HEADING_ROWS;
+    const int headingRow = row + HISTORY_HEADING_ROWS - 1;
+    const int firstRow = headingRow + 1;
     SetColours(BLACK, WHITE);
-    BlankPanelRows(row, firstRow - 1);
+    BlankPanelRows(row, headingRow);
     PrintAt(COUNT_ROW, 24, "Anzahl Klammern gefunden:", history.Total());
-    if (history.Total() > 0) {
-        PrintAt(firstRow - 1, 23, "Keine Fehler bei folgenden Klammern:");
+    if (history.Total() == 0 || headingRow > LAST_PANEL_ROW) {
+        return;
+    }
+    PrintAt(headingRow, 23, "Keine Fehler bei folgenden Klammern:");
+    if (firstRow <= LAST_PANEL_ROW) {
         SetColours(Bright(RED), BLACK);
         PrintInSlices(firstRow, history.LastRows(LAST_PANEL_ROW + 1 - firstRow));
         SetColours(BLACK, WHITE);

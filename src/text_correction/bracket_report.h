@@ -1,5 +1,5 @@
 // What the bracket check shows while it runs and when it is done. All of it stays within rows 6 to
-// 22, so that no long line or history can push the verdict off the screen.
+// 24: what would go further would scroll the verdict off the screen, and is left out.
 #pragma once
 
 #include <cstddef>

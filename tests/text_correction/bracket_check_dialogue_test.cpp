@@ -56,7 +56,25 @@ TEST_F(BracketCheck, MarksTheBracketInItsLine) {
 
     const Screen farOut = Check(Times(7000, "a") + "]" + Times(7000, "b"));
     EXPECT_EQ(Panel(farOut, 10), "FEHLER gefunden in ZEILE 1 an POSITION 7001 :");
-    EXPECT_EQ(Panel(farOut, 19), "]" + Times(69, "b"));
+    EXPECT_EQ(Panel(farOut, 24), "]" + Times(69, "b"));
+}
+
+TEST_F(BracketCheck, ShowsWhatFitsAboveTheStatusLine) {
+    const std::string history = Times(35, "[]") + Times(210, "()") + "\r\n";
+    const Screen below = Check(history + Times(279, "a") + "]");
+    EXPECT_EQ(Panel(below, 14), Times(69, "a") + "]");
+    EXPECT_EQ(Panel(below, 16), "Keine Fehler bei folgenden Klammern:");
+    EXPECT_EQ(Panel(below, 17), Times(35, "[]"));
+    EXPECT_EQ(Panel(below, 23), Times(35, "()"));
+
+    const Screen filled = Check(history + Times(979, "a") + "]");
+    EXPECT_EQ(Panel(filled, 11), Times(70, "a"));
+    EXPECT_EQ(Panel(filled, 24), Times(69, "a") + "]");
+    EXPECT_EQ(Trim(filled.RowText(25)), "Weiter mit jeder Taste!");
+    EXPECT_EQ(filled.Text().find("Keine Fehler"), std::string::npos);
+
+    const Screen headingOnly = Check(history + Times(839, "a") + "]");
+    EXPECT_EQ(Panel(headingOnly, 24), "Keine Fehler bei folgenden Klammern:");
 }
 
 TEST_F(BracketCheck, TheHistoryLosesTwoRowsALine) {
@@ -66,7 +84,7 @@ TEST_F(BracketCheck, TheHistoryLosesTwoRowsALine) {
 
     const Screen overfull = Check(Times(3500, "()") + "{}");
     EXPECT_EQ(Panel(overfull, 8), "Anzahl Klammern getestet: 7002");
-    EXPECT_EQ(Panel(overfull, 22), "{}");
+    EXPECT_EQ(Panel(overfull, 24), "{}");
 }
 
 TEST_F(BracketCheck, RecordsTheExtraPairAndReplaysIt) {
