@@ -85,7 +85,7 @@ void ReportUnusableName() {
     PrintAt(RESULT_ROW, 14, " Es wurde kein gültiger Datei-Name eingegeben !! "_dos);
     UseNormalColours();
     BlankInsideFrame(PROMPT_ROW);
-    SetColours(YELLOW, RED);
+    SetColours(YELLOW, OrInMonochrome(RED, BLACK));
     PrintAt(PROMPT_ROW, 16, "  ******  Weiter mit jeder Taste !  ******  ");
     PlayFallingTones();
     PlayFallingTones();

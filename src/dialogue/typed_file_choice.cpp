@@ -17,7 +17,7 @@ namespace {
 
 void DrawScreen() {
     ClearScreen(BLACK, WHITE);
-    SetColours(BRIGHT_WHITE, MAGENTA);
+    SetColours(BRIGHT_WHITE, OrInMonochrome(MAGENTA, BLACK));
     PrintAt(3, 6, Blanks(70));
     PrintAt(3, 30, "DATEI-NAME EINGEBEN");
     DrawCenteredBox(2, 4, 70);

@@ -68,7 +68,7 @@ void DrawMenu() {
 }
 
 std::string AskMenuKey() {
-    SetColours(YELLOW, RED);
+    SetColours(YELLOW, OrInMonochrome(RED, BLACK));
     screen.Locate(12, 70);
     std::string key = TakeCapitalKey();
     if (!key.starts_with(KEY_ENTER)) {

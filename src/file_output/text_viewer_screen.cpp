@@ -23,6 +23,15 @@ void UsePageColours() {
     SetColours(BLACK, WHITE);
 }
 
+void UseBorderColours() {
+    SetColours(OrInMonochrome(YELLOW, BRIGHT_WHITE), OrInMonochrome(RED, BLACK));
+}
+
+/// The codes stand out from the page in monochrome as well.
+void UseCodeColours() {
+    SetColours(BRIGHT_WHITE, OrInMonochrome(MAGENTA, BLACK));
+}
+
 bool ShowsNumbers() {
     return shared.callContext == CONTEXT_VIEW_NUMBERED ||
            shared.callContext == CONTEXT_VIEW_NUMBERED_CODES;
@@ -51,7 +60,7 @@ void PrintWithCodes(std::string_view text) {
     for (const char byte : text) {
         const bool isBrace = byte == '{' || byte == '}';
         if (isBrace) {
-            SetColours(BRIGHT_WHITE, MAGENTA);
+            UseCodeColours();
         }
         Print(isBrace ? BLANK : byte);
         if (byte == '}') {
@@ -79,7 +88,7 @@ void DrawLine(int row, std::string_view line) {
 
 void DrawTextViewerFrame() {
     ClearScreen(WHITE, BLACK);
-    SetColours(OrInMonochrome(YELLOW, BRIGHT_WHITE), OrInMonochrome(RED, BLACK));
+    UseBorderColours();
     HideCursor();
     FillRows(TITLE_ROW, TITLE_ROW, BORDER);
     FillRows(FOOT_ROW, FOOT_ROW, BORDER);
@@ -107,7 +116,7 @@ void MarkViewerHit(const ViewerHit& hit) {
 void ClearTextViewerFoot() {
     SetBackground(BLACK);
     BlankRow(STATUS_ROW);
-    SetColours(YELLOW, RED);
+    UseBorderColours();
     FillRows(FOOT_ROW, FOOT_ROW, BORDER);
 }
 

@@ -31,7 +31,7 @@ void PrintWithLeader(const ScreenText& line) {
 
 void DrawMenu() {
     ClearScreen(BLACK, WHITE);
-    SetColours(BRIGHT_WHITE, MAGENTA);
+    SetColours(BRIGHT_WHITE, OrInMonochrome(MAGENTA, BLACK));
     PrintAt(3, 29, "  ASCII-DATENBANK-TOOLS ");
     DrawCenteredBox(2, 4, 26);
     ShowStatusLine("HILFE in HILFE.TXT: CODE mit HEX-DUMP + DATEN mit RULER analysieren!");

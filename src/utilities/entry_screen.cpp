@@ -15,7 +15,7 @@ void UseEntryColours() {
 void BeginEntryScreen(Ink bar, int column, std::string_view title) {
     UseEntryColours();
     screen.Clear();
-    StartColouredBar(1, BRIGHT_WHITE, bar);
+    StartColouredBar(1, BRIGHT_WHITE, OrInMonochrome(bar, BLACK));
     PrintAt(1, column, title);
     UseEntryColours();
 }

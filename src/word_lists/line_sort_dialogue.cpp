@@ -14,8 +14,9 @@ void DrawScreen() {
     ClearScreen(Bright(GREEN), MAGENTA);
     SetForeground(Bright(RED));
     FillArea(2, 6, 11, 59, SHADE);
-    SetForeground(BRIGHT_WHITE);
+    SetColours(BRIGHT_WHITE, OrInMonochrome(MAGENTA, BLACK));
     PrintAt(4, 17, " SORTIEREN einer beliebigen ASCII-Text-Datei ");
+    SetBackground(MAGENTA);
     SetForeground(Bright(GREEN));
     DrawCenteredBox(2, 6, 60);
     PrintAt(8, 13, "Dieser Programm-Teil SORTIERT jede Text-Datei ZEILENWEISE");

@@ -38,7 +38,7 @@ std::string TakeCorrectedText(Correction correct) {
 void DrawScreen() {
     SetBackground(BLACK);
     BlankRows(1, 2);
-    SetBackground(MAGENTA);
+    SetBackground(OrInMonochrome(MAGENTA, BLACK));
     DrawCenteredBox(1, 3, 60);
     PrintAt(2, 12, "    WORTLISTEN aus jeder Datei ERSTELLEN und SORTIEREN    ");
     UseWordListColours();

@@ -40,6 +40,12 @@ TEST_F(SourceFile, ATypedNameIsAskedForUntilItIsFoundOrGivenUp) {
         EXPECT_FALSE(ChooseSourceFile());
         EXPECT_FALSE(Script().HasKeysLeft());
     }
+
+    shared.colourMode = MONOCHROME_SCREEN;
+    shared.screenColours = MONOCHROME_COLOURS;
+    Script().Type(TypedSource("brief.txt"));
+    EXPECT_TRUE(ChooseSourceFile());
+    EXPECT_EQ(ColoursAt(ScreenWith("DATEI-NAME EINGEBEN"), 3, 30), "15 on 0");
 }
 
 TEST_F(SourceFile, WhatAToolSaysAfterATypedNameIsNotLostOnTheStatusLine) {

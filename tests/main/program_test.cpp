@@ -8,12 +8,22 @@
 namespace zeilwerk {
 namespace {
 
+/// In the colour of its background, or bright white on white as the monochrome table can leave it.
+bool IsIllegible(const Attribute& colours) {
+    constexpr int BRIGHT_WHITE_INK = 15;
+    constexpr int WHITE_INK = 7;
+    return colours.foreground == colours.background ||
+           (colours.foreground == BRIGHT_WHITE_INK && colours.background == WHITE_INK);
+}
+
+/// Shades and blanks are no text.
 std::string InvisibleText(const Screen& contents) {
+    constexpr char SHADE = U'░'_dos;
     std::string text;
     for (int row = 1; row <= SCREEN_ROWS; ++row) {
         for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
             const auto& [byte, colours] = contents.At(row, column);
-            if (byte != BLANK && colours.foreground == colours.background) {
+            if (byte != BLANK && byte != SHADE && IsIllegible(colours)) {
                 AppendGlyph(text, byte);
             }
         }
