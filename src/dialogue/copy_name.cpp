@@ -1,5 +1,6 @@
 #include "dialogue/copy_name.h"
 
+#include <algorithm>
 #include <string>
 
 #include "dialogue/display.h"
@@ -69,8 +70,10 @@ std::string ReadName() {
     PrintAt(INPUT_ROW, 2, "       Datei-Namen für neue Kopie      >"_dos);
     std::string typedName = ToUpper(Trim(ReadTypedLine()));
     PrintAt(INPUT_ROW, NAME_COLUMN, Blanks(37));
-    if (typedName.size() > LONGEST_SHOWN_INPUT) {  // the typing has run over the frame
-        for (int row = INPUT_ROW; row <= INPUT_ROW + 2; ++row) {
+    const int lastTypedRow = RowsOfTypedLine().last;
+    if (typedName.size() > LONGEST_SHOWN_INPUT || lastTypedRow > INPUT_ROW) {
+        // the typing has run over the frame
+        for (int row = INPUT_ROW; row <= std::max(INPUT_ROW + 2, lastTypedRow); ++row) {
             PrintAt(row, 1, U'║'_dos, Blanks(SCREEN_COLUMNS - 2), U'║'_dos);
         }
         PrintAt(INPUT_ROW, 2, "       Datei-Namen für neue Kopie         "_dos);
@@ -175,6 +178,10 @@ private:
         DrawInstructions();
 
         const std::string typedName = ReadName();
+        if (RowsOfTypedLine().last >= LAST_CORRECTED.row) {  // the typing ran over it
+            ShowName(LAST_CORRECTED, MAGENTA, lastCorrectedName_);
+            UseNormalColours();
+        }
         lastInputName_ = typedName.substr(0, LONGEST_SHOWN_INPUT);
         shared.copyFileName = SanitizeFileName(typedName);
         BlankInsideFrame(RESULT_ROW);

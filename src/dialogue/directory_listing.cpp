@@ -42,10 +42,11 @@ std::string AskPattern() {
         R"(      z.B. <A:>, <B:\DOC.*>, <C:*.TXT> oder <A:\DIR\UTIL\TOOLS\*.*>, etc.       )");
     PrintAtColumn(25, " Eingabe > ");
     std::string pattern(Trim(ReadTypedLine()));
-    Print(" < ");
+    ContinueTypedLine(" < ");
     if (pattern.empty()) {
         pattern = DEFAULT_LISTING_PATTERN;
-        PrintAtColumn(25, " Eingabe > ", pattern, " <");
+        BlankTypedLine(25);
+        Print(" Eingabe > ", pattern, " <");
     }
     PrintLine();
     return pattern;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/keyboard.h"
+
 namespace zeilwerk {
 namespace {
 
@@ -77,6 +79,15 @@ void BlankInsideChoiceFrame(int row) {
 void StartColouredBar(int row, Ink foreground, Ink background) {
     SetColours(foreground, background);
     BlankRow(row);
+}
+
+void BlankTypedLine(int column) {
+    const auto [first, last] = RowsOfTypedLine();
+    PrintAt(first, column, Blanks(SCREEN_COLUMNS + 1 - column));
+    if (last > first) {
+        BlankRows(first + 1, last);
+    }
+    screen.Locate(first, column);
 }
 
 void DrawCenteredBox(int top, int bottom, int width) {

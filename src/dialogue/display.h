@@ -61,6 +61,10 @@ void BlankInsideChoiceFrame(int row);
 /// Sets the colours and blanks a row in them, ready for a text.
 void StartColouredBar(int row, Ink foreground, Ink background);
 
+/// Blanks the latest typed line from a column of its first row to the end of its last row, and puts
+/// the cursor back to that column. A long line has wrapped, and leaves nothing on further rows.
+void BlankTypedLine(int column);
+
 template <typename... Pieces>
 void Print(const Pieces&... pieces) {
     screen.Write(Compose(pieces...));

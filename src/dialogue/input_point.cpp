@@ -23,7 +23,7 @@ std::string TakeTypedText() {
         return TakeAnswer(ReadTypedLine);
     }
     std::string text = ReadMacroAnswer();
-    Print(text);
+    ShowAsTyped(text);
     return text;
 }
 

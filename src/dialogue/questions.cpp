@@ -30,7 +30,7 @@ std::string ReadDigits() {
                          IsDigit);
     if (digits.empty()) {
         digits = "0";
-        Print(digits);
+        ContinueTypedLine(digits);
     }
     PrintLine();
     return digits;
@@ -62,6 +62,9 @@ Answer ConfirmAtColumn(int column, std::string_view question) {
 }
 
 std::string InputDigits() {
+    if (IsReplaying()) {
+        ShowAsTyped("");  // a replayed number is not shown, but it has its place at the cursor
+    }
     return TakeAnswer(ReadDigits);
 }
 

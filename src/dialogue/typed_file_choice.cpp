@@ -35,7 +35,7 @@ std::string AskName() {
     PrintOnClearedRow(6, "DATEINAME zur Bearbeitung: <");
     std::string name = ToUpper(Trim(ReadTypedLine()));
 
-    BlankRow(screen.Row());
+    BlankTypedLine(1);
     PrintCentred(screen.Row(), "DATEI zur Bearbeitung: <", name, ">");
     PrintEmptyLines(2);
     return name;

@@ -52,19 +52,18 @@ int AskLineWidth(bool forScreen) {
     if (Ask("ZEILENLÄNGE auf NORM = 80 setzen"_dos, ASK_DEFAULT_YES)) {
         return OutputFormat::NORMAL_WIDTH;
     }
-    const int row = screen.Row();
-    PrintAt(row, 10, "Gewünschte maximale Zeilen-Länge eingeben (10-9999) : "_dos);
+    PrintAtColumn(10, "Gewünschte maximale Zeilen-Länge eingeben (10-9999) : "_dos);
     if (forScreen) {
-        PrintAt(row, 52, " (10 - 80) : ");
+        PrintAtColumn(52, " (10 - 80) : ");
     }
     const int wanted = InputLongNumber();
     const int widest = forScreen ? SCREEN_COLUMNS : OutputFormat::MAX_WIDTH;
     const int width = wanted == 0 ? OutputFormat::NORMAL_WIDTH
                                   : std::clamp(wanted, OutputFormat::MIN_WIDTH, widest);
-    BlankInsideFrame(row);
-    PrintLineAt(row, 13, "Die maximale Zeilen-Länge"_dos,
-                forScreen && width == SCREEN_COLUMNS ? " für Bildschirm"_dos : "", " ist >", width,
-                "<");
+    BlankTypedLine(2);
+    PrintLineAtColumn(13, "Die maximale Zeilen-Länge"_dos,
+                      forScreen && width == SCREEN_COLUMNS ? " für Bildschirm"_dos : "", " ist >",
+                      width, "<");
     return width;
 }
 

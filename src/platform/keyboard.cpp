@@ -1,6 +1,7 @@
 #include "platform/keyboard.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <string_view>
 
@@ -48,23 +49,46 @@ private:
     bool escapePressed_ = false;
 };
 
+/// A row as it would be counted if the screen never scrolled, and back.
+std::int64_t LastingRow(int row) {
+    return row + screen.Scrolls();
+}
+
+int RowNow(std::int64_t lastingRow) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(lastingRow - screen.Scrolls(), 1, SCREEN_ROWS));
+}
+
+/// The rows of the latest typed line, and of all that it has ever shown while it was edited.
+struct LastingRows {
+    std::int64_t first = 1;
+    std::int64_t last = 1;
+};
+LastingRows typedLine;
+
+void ShowFromCursor(std::string_view text) {
+    screen.Write(text);
+    typedLine.last = std::max(typedLine.last, LastingRow(screen.Row()));
+}
+
+void StartTypedLine() {
+    typedLine.first = typedLine.last = LastingRow(screen.Row());
+}
+
 /// Where a typed line stands. It may wrap, and so scroll its own start upwards.
 class EchoArea {
 public:
+    EchoArea() { StartTypedLine(); }
+
     void Show(std::string_view text, std::size_t caret) {
-        const std::string covering = PadRight(text, shownLength_);
-        screen.Locate(row_, column_);
-        screen.Write(covering);
-        if (!covering.empty()) {
-            row_ = screen.Row() - (column_ + Length(covering) - 2) / SCREEN_COLUMNS;
-        }
+        screen.Locate(RowNow(typedLine.first), column_);
+        ShowFromCursor(PadRight(text, shownLength_));
         shownLength_ = Length(text);
-        screen.Locate(row_, column_);
+        screen.Locate(RowNow(typedLine.first), column_);
         screen.Write(text.substr(0, caret));
     }
 
 private:
-    int row_ = screen.Row();
     int column_ = screen.Column();
     int shownLength_ = 0;
 };
@@ -109,6 +133,19 @@ std::string ReadTypedLine() {
     screen.SetCursorVisible(cursorWasVisible);
     read.Complete();
     return editor.Text();
+}
+
+void ShowAsTyped(std::string_view text) {
+    StartTypedLine();
+    ShowFromCursor(text);
+}
+
+void ContinueTypedLine(std::string_view text) {
+    ShowFromCursor(text);
+}
+
+TypedRows RowsOfTypedLine() {
+    return {RowNow(typedLine.first), RowNow(typedLine.last)};
 }
 
 void DiscardWaitingKeys() {

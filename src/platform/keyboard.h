@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "platform/key.h"
 
@@ -24,6 +25,20 @@ Key ReadKeyOrEscape();
 /// Reads a line that is typed and edited at the cursor, and leaves the cursor behind it.
 /// Esc takes effect after Enter.
 std::string ReadTypedLine();
+
+/// Shows a text at the cursor as if it had been typed there, as a replay does.
+void ShowAsTyped(std::string_view text);
+
+/// Shows a text right behind the latest typed line, as part of it.
+void ContinueTypedLine(std::string_view text);
+
+/// The rows that the latest typed line covers now. A long line wraps over several, and the screen
+/// may have scrolled since; whatever tidies the line's rows tidies them all.
+struct TypedRows {
+    int first;
+    int last;
+};
+TypedRows RowsOfTypedLine();
 
 /// Throws away the keys typed ahead. An Esc among them takes effect.
 void DiscardWaitingKeys();

@@ -53,6 +53,7 @@ void Screen::EndLine() {
     }
     std::shift_left(cells_.begin(), cells_.end(), 1);
     cells_.back().fill({BLANK, attribute_});
+    ++scrolls_;
 }
 
 void Screen::Clear() {

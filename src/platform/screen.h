@@ -52,6 +52,9 @@ public:
 
     int Row() const { return row_; }
     int Column() const { return column_; }
+
+    /// How often the screen has scrolled. A row plus this count stays with its text.
+    std::int64_t Scrolls() const { return scrolls_; }
     bool CursorVisible() const { return cursorVisible_; }
     const Cell& At(int row, int column) const { return cells_[row - 1][column - 1]; }
 
@@ -66,6 +69,7 @@ private:
     Attribute attribute_;
     int row_ = 1;
     int column_ = 1;
+    std::int64_t scrolls_ = 0;
     bool cursorVisible_ = false;
 };
 

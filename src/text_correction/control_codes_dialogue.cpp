@@ -9,6 +9,7 @@
 #include "dialogue/status_line.h"
 #include "dialogue/tones.h"
 #include "platform/file_writer.h"
+#include "platform/keyboard.h"
 #include "text_correction/control_codes.h"
 
 namespace zeilwerk {
@@ -78,7 +79,7 @@ int AskReplacementCode() {
     Print("   ******* CODE für Ersatz (1 - 255) oder <0> oder <1000> eingeben  : "_dos);
     const int number = std::max(InputNumber(), Options::DELETE_CODE);
     const int code = number > MAX_CODE ? Options::KEEP_CODE : number;
-    BlankRow(REPLACEMENT_ROW);
+    BlankRows(REPLACEMENT_ROW, std::max(REPLACEMENT_ROW, RowsOfTypedLine().last));
     PrintLineAt(REPLACEMENT_ROW, 1, DescribeReplacement(code));
     return code;
 }

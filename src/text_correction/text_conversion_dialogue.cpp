@@ -1,5 +1,6 @@
 #include "text_correction/text_conversion_dialogue.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "dialogue/progress.h"
 #include "dialogue/status_line.h"
 #include "platform/file_writer.h"
+#include "platform/keyboard.h"
 #include "platform/speaker.h"
 #include "state/edition.h"
 #include "text_correction/case_conversion.h"
@@ -62,11 +64,12 @@ void AskSpecialLetterOptions(Options& options) {
 }
 
 int AskIndentWidth() {
-    const int row = screen.Row();
     Print(" Sollen Leerstellen an jedem Zeilenanfang hinzugefügt werden ?"_dos,
           "    Gewünschte Anzahl eingeben ( 1 - 80 )        [ 0 = KEINE ]  :  "_dos);
     const int width = InputClampedNumber(0, Options::MAX_INDENT_WIDTH);
-    BlankRows(row, row + 1);
+    const auto [typedRow, lastTypedRow] = RowsOfTypedLine();
+    const int row = typedRow - 1;  // the question fills one row and a half
+    BlankRows(row, std::max(row + 1, lastTypedRow));
     screen.Locate(row, 1);
     if (width > 0) {
         PrintLine("          Es werden am Zeilen-Anfang", width,

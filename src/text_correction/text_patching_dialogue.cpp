@@ -57,7 +57,7 @@ std::string AskReplacement(int length) {
     screen.Locate(TYPING_ROW, 1);
     std::string replacement = CutOrPad(TakeTypedText(), length);
     SetBackground(MAGENTA);
-    BlankRows(TYPING_ROW, TYPING_ROW + 1);
+    BlankRows(TYPING_ROW, std::max(TYPING_ROW + 1, RowsOfTypedLine().last));
     SetBackground(WHITE);
     PrintAt(TYPING_ROW, 1, replacement);
     return replacement;

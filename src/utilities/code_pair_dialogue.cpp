@@ -53,7 +53,7 @@ std::optional<char> InputCode(int column, Ink bar) {
     if (code > MAX_CODE) {
         return std::nullopt;
     }
-    Print(Blanks(SCREEN_COLUMNS + 1 - column));
+    BlankTypedLine(column);
     UseBarColours(bar);
     PrintLineAtColumn(column, code);
     return ByteWithCode(code);
@@ -66,7 +66,7 @@ std::optional<char> AskOldCode(int number) {
     PrintAtColumn(10, " Zu ersetzender CODE (0-255) : ");
     const std::optional<char> code = InputCode(42, MAGENTA);
     if (!code) {
-        BlankRow(screen.Row());
+        BlankTypedLine(1);
         PrintLine();
     }
     return code;
@@ -77,7 +77,8 @@ std::optional<char> AskNewCode() {
     PrintAtColumn(19, " Neuer CODE (0-255) : ");
     const std::optional<char> code = InputCode(48, RED);
     if (!code) {
-        BlankRows(screen.Row() - 1, screen.Row());
+        BlankRow(screen.Row() - 1);
+        BlankTypedLine(1);
     }
     return code;
 }

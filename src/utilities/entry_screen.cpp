@@ -1,10 +1,8 @@
 #include "utilities/entry_screen.h"
 
-#include <algorithm>
-
 #include "dialogue/questions.h"
 #include "dialogue/status_line.h"
-#include "macro/macro_engine.h"
+#include "platform/keyboard.h"
 
 namespace zeilwerk {
 
@@ -21,11 +19,10 @@ void BeginEntryScreen(Ink bar, int column, std::string_view title) {
 }
 
 int InputNumberInRow(int column) {
-    // A typed number ends its line, which on the last row scrolls the question up.
-    const int row = IsReplaying() ? screen.Row() : std::min(screen.Row(), SCREEN_ROWS - 1);
     MoveToColumn(column);
     const int number = InputNumber();
-    screen.Locate(row, column);
+    // The line end behind a typed number may have scrolled the question up, a long one further.
+    screen.Locate(RowsOfTypedLine().first, column);
     return number;
 }
 

@@ -31,7 +31,7 @@ template <typename Correction>
 std::string TakeCorrectedText(Correction correct) {
     std::string text = IsReplaying() ? correct(TakeTypedText())
                                      : TakeAnswer([&] { return correct(ReadTypedLine()); });
-    Print("<");
+    ContinueTypedLine("<");
     return text;
 }
 
@@ -127,15 +127,14 @@ void AskMinLength(Options& options) {
 }
 
 int AskMaxLength(int minLength) {
-    const int row = screen.Row();
-    PrintAt(row, QUESTION_COLUMN, "MAXIMAL zugelassene WORTLÄNGE (1-9999) :"_dos);
+    PrintAtColumn(QUESTION_COLUMN, "MAXIMAL zugelassene WORTLÄNGE (1-9999) :"_dos);
     MoveToColumn(44);
     int length = InputNumber();
     if (length < minLength || length > Options::LONGEST_WORD) {
         length = Options::LONGEST_WORD;
     }
-    PrintAt(row, 43, Blanks(35));
-    PrintLineAt(row, 43, NumberToText(length));
+    BlankTypedLine(43);
+    PrintLineAtColumn(43, NumberToText(length));
     if (length > WORD_FIELD_WIDTH) {
         PrintLineAtColumn(7, "Bei Zeilennummern/Sortierung Länge max. 30"_dos);
     }
@@ -146,7 +145,7 @@ void AskSelection(Options& options) {
     PrintAtColumn(SELECTION_COLUMN, "SELEKTIONS-KRITERIEN eingeben (1-9 Zeichen) :  >");
     const std::string usable =
         TakeCorrectedText([&](std::string_view typed) { return UsableSelection(typed, options); });
-    BlankRow(screen.Row());
+    BlankTypedLine(1);
     MoveToColumn(SELECTION_COLUMN);
     if (usable.empty()) {
         PrintLine("KEINE GÜLTIGEN ZEICHEN eingegeben [Selektion gelöscht]"_dos);

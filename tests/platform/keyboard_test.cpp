@@ -20,6 +20,13 @@ TEST_F(Keyboard, ALongLineScrollsWithItsStart) {
     Script().Type(Times(300, "x") + Times(245, "\x7F") + ENTER);
     EXPECT_EQ(ReadTypedLine(), Times(10, "x"));
     EXPECT_EQ(screen.Text(), Times(20, "\n") + Times(70, " ") + Times(10, "x") + "\n");
+    EXPECT_EQ(RowsOfTypedLine().first, 21);
+    EXPECT_EQ(RowsOfTypedLine().last, 25);  // the rows it has blanked again are its own
+
+    screen.Locate(25, 1);
+    screen.EndLine();
+    EXPECT_EQ(RowsOfTypedLine().first, 20);
+    EXPECT_EQ(RowsOfTypedLine().last, 24);
 }
 
 TEST_F(Keyboard, EscLetsABlockingReadCompleteButNotAPoll) {
