@@ -32,6 +32,26 @@ inline const std::string F3 = "\x1BOR";
 inline const std::string F4 = "\x1BOS";
 inline const std::string F5 = "\x1B[15~";
 
+/// The answers to a yes/no question; X aborts where the question offers it.
+inline const std::string YES = "j";
+inline const std::string NO = "n";
+inline const std::string ABORT = "x";
+
+/// A question that a test names for what it asks, answered with one key: yes or no, a menu
+/// item, a digit. A char would be taken for its code, so a key is written as a text.
+struct OneKey {
+    std::string operator()(std::string_view key) const { return std::string(key); }
+    std::string operator()(int digit) const { return std::to_string(digit); }
+    std::string operator()(char) const = delete;
+};
+
+/// A question answered with a typed line, a number or a text, and Enter.
+struct TypedLine {
+    std::string operator()(std::string_view text) const { return std::string(text) + ENTER; }
+    std::string operator()(int number) const { return std::to_string(number) + ENTER; }
+    std::string operator()(char) const = delete;
+};
+
 /// Chooses a source in the file-open dialog.
 inline std::string Source(const std::string& name) {
     return ANY + name + ENTER;
@@ -39,12 +59,12 @@ inline std::string Source(const std::string& name) {
 
 /// Chooses a source in the macro edition, without a listing.
 inline std::string TypedSource(const std::string& name) {
-    return "n" + name + ENTER + ANY;
+    return NO + name + ENTER + ANY;
 }
 
-/// Names the copy, accepts the name and confirms the check screen.
-inline std::string Copy(const std::string& name) {
-    return name + ENTER + " j";
+/// Names the copy, accepts the name and answers the check screen: by default it confirms.
+inline std::string Copy(const std::string& name, const std::string& check = YES) {
+    return name + ENTER + ANY + check;
 }
 
 /// Enters and confirms a sequence of codes.
@@ -53,7 +73,7 @@ inline std::string CodeSequence(std::string_view bytes) {
     for (const unsigned char code : bytes) {
         keys += std::to_string(code) + ENTER;
     }
-    return bytes.empty() ? keys : keys + 'j';
+    return bytes.empty() ? keys : keys + YES;
 }
 
 }  // namespace keys

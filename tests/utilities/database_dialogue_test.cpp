@@ -5,8 +5,28 @@ namespace {
 
 using namespace keys;
 
-const std::string OLD_MARKS = CodeSequence(";") + "j" + CodeSequence("\r\n") + "n";
-const std::string NEW_MARKS = CodeSequence("|") + CodeSequence("/") + "n";
+const std::string DATABASE_TOOLS = "83";
+
+// The questions of the tools, in the order they come.
+constexpr OneKey Mode{};
+constexpr TypedLine FieldCount{};
+constexpr OneKey LeftAlign{};
+constexpr OneKey ControlToBlank{};
+constexpr TypedLine FieldLength{};
+constexpr OneKey TypeOfField{};
+constexpr TypedLine Position{};
+constexpr TypedLine CharacterCount{};
+constexpr OneKey AllCorrect{};
+constexpr OneKey CleanContent{};
+constexpr OneKey RecordEndAfterFields{};
+constexpr OneKey QuoteAllFields{};
+constexpr OneKey MarkAfterLastField{};
+
+/// The source's field and record marks, ";" and CR LF, each with the question after it.
+const std::string OLD_MARKS =
+    CodeSequence(";") + CleanContent(YES) + CodeSequence("\r\n") + RecordEndAfterFields(NO);
+/// The copy's, "|" and "/", and the question after them.
+const std::string NEW_MARKS = CodeSequence("|") + CodeSequence("/") + MarkAfterLastField(NO);
 
 class DatabaseDialogue : public Sandbox {
 protected:
@@ -15,15 +35,27 @@ protected:
 
 TEST_F(DatabaseDialogue, EachModeAsksItsQuestionsAndConverts) {
     const std::pair<std::string, std::string_view> cases[] = {
-        {"712\rj" + OLD_MARKS + NEW_MARKS, "a |1 /bb|22/"},
-        {"22\r9\r99\r9n1\r13\r2j" + OLD_MARKS + NEW_MARKS, "a|  1/b| 22/"},
-        {"32\r1\r1\r2\r4\rj" + CodeSequence(",") + "j" + CodeSequence(""), R"("a","","b","22",)"},
-        {"41\r3\r2\r2\rj" + NEW_MARKS, ";1 /b; /"},
-        {"52\rj2\r3\rj" + NEW_MARKS, "a;|1  /bb|;22/  |"},
-        {"62\rj" + OLD_MARKS + NEW_MARKS, "a|1/bb|22/"},
+        // A mode above six is asked again.
+        {Mode(7) + Mode(1) + FieldCount(2) + LeftAlign(YES) + OLD_MARKS + NEW_MARKS,
+         "a |1 /bb|22/"},
+        // A type key beyond 4 leaves the field undefined; a No enters every field again.
+        {Mode(2) + FieldCount(2) + FieldLength(9) + TypeOfField(9) + FieldLength(9) +
+             TypeOfField(9) + AllCorrect(NO) + FieldLength(1) + TypeOfField(1) + FieldLength(3) +
+             TypeOfField(2) + AllCorrect(YES) + OLD_MARKS + NEW_MARKS,
+         "a|  1/b| 22/"},
+        {Mode(3) + FieldCount(2) + FieldLength(1) + Position(1) + FieldLength(2) + Position(4) +
+             AllCorrect(YES) + CodeSequence(",") + QuoteAllFields(YES) + CodeSequence(""),
+         R"("a","","b","22",)"},
+        {Mode(4) + FieldCount(1) + FieldLength(3) + Position(2) + CharacterCount(2) +
+             AllCorrect(YES) + NEW_MARKS,
+         ";1 /b; /"},
+        {Mode(5) + FieldCount(2) + ControlToBlank(YES) + FieldLength(2) + FieldLength(3) +
+             AllCorrect(YES) + NEW_MARKS,
+         "a;|1  /bb|;22/  |"},
+        {Mode(6) + FieldCount(2) + LeftAlign(YES) + OLD_MARKS + NEW_MARKS, "a|1/bb|22/"},
     };
     for (const auto& [script, expected] : cases) {
-        RunInteractive("83" + script + Source("a.txt") + Copy("neu"));
+        RunInteractive(DATABASE_TOOLS + script + Source("a.txt") + Copy("neu"));
         EXPECT_TRUE(Saw("Datei <NEU.ASC> erstellt.")) << script;
         EXPECT_EQ(ReadFile("NEU.ASC"), expected) << script;
     }
@@ -32,23 +64,27 @@ TEST_F(DatabaseDialogue, EachModeAsksItsQuestionsAndConverts) {
 
 TEST_F(DatabaseDialogue, EveryWayOfCancellingWritesNothing) {
     for (const std::string& script : {
-             std::string("x"),
-             std::string("10\r"),
-             "21\r0\r" + ANY,
-             "31\r1\r0\r" + ANY,
-             "41\r1\r1\r0\r" + ANY,
-             std::string("21\r1\r1x"),
-             "11\rj0\r" + ANY,
-             "11\rj" + OLD_MARKS + NEW_MARKS + Source("a.txt") + "neu\r n" + ANY,
+             Mode(ABORT),
+             Mode(1) + FieldCount(0),
+             Mode(2) + FieldCount(1) + FieldLength(0) + ANY,
+             Mode(3) + FieldCount(1) + FieldLength(1) + Position(0) + ANY,
+             Mode(4) + FieldCount(1) + FieldLength(1) + Position(1) + CharacterCount(0) + ANY,
+             Mode(2) + FieldCount(1) + FieldLength(1) + TypeOfField(1) + AllCorrect(ABORT),
+             Mode(1) + FieldCount(1) + LeftAlign(YES) + CodeSequence("") + ANY,
+             Mode(1) + FieldCount(1) + LeftAlign(YES) + OLD_MARKS + NEW_MARKS + Source("a.txt") +
+                 Copy("neu", NO) + ANY,
          }) {
-        EXPECT_EQ(RunInteractive("83" + script + "99"), 0) << script;
+        EXPECT_EQ(RunInteractive(DATABASE_TOOLS + script + "99"), 0) << script;
         EXPECT_FALSE(Exists("NEU.ASC"));
     }
 }
 
 TEST_F(DatabaseDialogue, RecordsItsKeysAndReplaysThem) {
-    RunMacroEdition("83x721\r3\r2j" + CodeSequence(";") + "j0\r0\r0\r" + TypedSource("a.txt") +
-                    Copy("neu") + ANY + "99");
+    // This edition refuses a mode key other than 0 to 6.
+    RunMacroEdition(DATABASE_TOOLS + Mode(ABORT) + Mode(7) + Mode(2) + FieldCount(1) +
+                    FieldLength(3) + TypeOfField(2) + AllCorrect(YES) + CodeSequence(";") +
+                    CleanContent(YES) + CodeSequence("") + CodeSequence("") + CodeSequence("") +
+                    TypedSource("a.txt") + Copy("neu") + ANY + "99");
     const std::vector<std::string> answers = {"8",     "3",       "2", "1", "3", "2", "J",
                                               "1",     "59",      "J", "J", "0", "0", "0",
                                               "A.TXT", "NEU.ASC", "J", "9", "9"};
@@ -64,8 +100,9 @@ TEST_F(DatabaseDialogue, AReplayedModeAboveSixLeavesTheTool) {
 
 TEST_F(DatabaseDialogue, EscIsHeardWithinOneWideRecord) {
     Script().PressEscapeOnSeeing("wird bearbeitet");
-    RunInteractive("834200\r" + Times(200, "9999\r1\r1\r") + "j" + NEW_MARKS + Source("a.txt") +
-                   Copy("neu"));
+    RunInteractive(DATABASE_TOOLS + Mode(4) + FieldCount(200) +
+                   Times(200, FieldLength(9999) + Position(1) + CharacterCount(1)) +
+                   AllCorrect(YES) + NEW_MARKS + Source("a.txt") + Copy("neu"));
     EXPECT_LT(ReadFile("NEU.ASC").size(), 200 * 9999);
 }
 
