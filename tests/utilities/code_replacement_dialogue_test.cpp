@@ -5,13 +5,26 @@ namespace {
 
 using namespace keys;
 
+const std::string CODE_REPLACEMENT = "73";
+
+// The questions of the tool and of its code sequences.
+constexpr OneKey Choice{};
+constexpr TypedLine CodeCount{};
+constexpr TypedLine Code{};
+constexpr OneKey SequenceRight{};
+constexpr TypedLine StartNumber{};
+constexpr TypedLine OldCode{};
+constexpr TypedLine NewCode{};
+constexpr OneKey AllCorrect{};
+
 class CodeReplacementDialogue : public Sandbox {
 protected:
     CodeReplacementDialogue() { WriteFile("a.txt", "abc\r\nab"); }
 };
 
 TEST_F(CodeReplacementDialogue, ASequenceIsEnteredAgainAfterAnErrorOrANo) {
-    RunInteractive("732500\r256\r" + ANY + "2\r13\r98\rn" + CodeSequence("ab") + CodeSequence("") +
+    RunInteractive(CODE_REPLACEMENT + Choice(2) + CodeCount(500) + Code(256) + ANY + CodeCount(2) +
+                   Code(13) + Code(98) + SequenceRight(NO) + CodeSequence("ab") + CodeSequence("") +
                    ANY + Source("a.txt") + Copy("neu"));
     EXPECT_TRUE(ScreenWith("Wiederholung wegen Eingabe-Fehler!").RowText(2).ends_with(": > 99 <"));
     EXPECT_TRUE(Saw("Eingegebene druckbare Zeichen >.b<"));
@@ -21,8 +34,10 @@ TEST_F(CodeReplacementDialogue, ASequenceIsEnteredAgainAfterAnErrorOrANo) {
 }
 
 TEST_F(CodeReplacementDialogue, ALongTableScrollsAndCanBeEnteredAgain) {
-    RunInteractive("731" + Times(9, "98\r120\r") + "256\rn97\r65\r99\r256\rj" + Source("a.txt") +
-                   Copy("neu"));
+    // A code above 255 ends the table, and a No enters it again.
+    RunInteractive(CODE_REPLACEMENT + Choice(1) + Times(9, OldCode(98) + NewCode(120)) +
+                   OldCode(256) + AllCorrect(NO) + OldCode(97) + NewCode(65) + OldCode(99) +
+                   NewCode(256) + AllCorrect(YES) + Source("a.txt") + Copy("neu"));
     const Screen scrolled = ScreenWith("[Eingabe > 255 = ABBRUCH]");
     EXPECT_EQ(scrolled.RowText(20), "     9 .  Zu ersetzender CODE (0-255) :   98");
     EXPECT_EQ(ColoursAt(scrolled, 21, 49), "15 on 4");
@@ -30,8 +45,9 @@ TEST_F(CodeReplacementDialogue, ALongTableScrollsAndCanBeEnteredAgain) {
 }
 
 TEST_F(CodeReplacementDialogue, RecordsANumberingAndReplaysIt) {
-    RunMacroEdition("73x3" + ANY + CodeSequence("a") + CodeSequence("") + CodeSequence(".") +
-                    "70000\r" + ANY + TypedSource("a.txt") + Copy("neu") + ANY + "99");
+    RunMacroEdition(CODE_REPLACEMENT + Choice("x") + Choice(3) + ANY + CodeSequence("a") +
+                    CodeSequence("") + CodeSequence(".") + StartNumber(70000) + ANY +
+                    TypedSource("a.txt") + Copy("neu") + ANY + "99");
     const std::vector<std::string> answers = {"7",     "3",       "x", "3",  "1", "97",
                                               "J",     "0",       "1", "46", "J", "70000",
                                               "A.TXT", "NEU.ASC", "J", "9",  "9"};
@@ -43,14 +59,17 @@ TEST_F(CodeReplacementDialogue, RecordsANumberingAndReplaysIt) {
 
 TEST_F(CodeReplacementDialogue, EveryWayOfCancellingWritesNothing) {
     const std::pair<std::string, const char*> cases[] = {
-        {"732\r", "SUCHKETTE darf nicht leer sein!"},
-        {"731256\r", "Funktion abgebrochen!"},
-        {"7311\r256\rj", "Funktion abgebrochen!"},
-        {"7311\r2\r256\rx", "Funktion abgebrochen!"},
-        {"7311\r2\r256\rj" + Source("a.txt") + "neu\r n", "Funktion abgebrochen!"},
+        {Choice(2) + CodeCount(""), "SUCHKETTE darf nicht leer sein!"},
+        {Choice(1) + OldCode(256), "Funktion abgebrochen!"},
+        {Choice(1) + OldCode(1) + NewCode(256) + AllCorrect(YES), "Funktion abgebrochen!"},
+        {Choice(1) + OldCode(1) + NewCode(2) + OldCode(256) + AllCorrect(ABORT),
+         "Funktion abgebrochen!"},
+        {Choice(1) + OldCode(1) + NewCode(2) + OldCode(256) + AllCorrect(YES) + Source("a.txt") +
+             Copy("neu", NO),
+         "Funktion abgebrochen!"},
     };
     for (const auto& [script, message] : cases) {
-        EXPECT_EQ(RunInteractive(script + ANY + "99"), 0) << script;
+        EXPECT_EQ(RunInteractive(CODE_REPLACEMENT + script + ANY + "99"), 0) << script;
         EXPECT_TRUE(Saw(message)) << script;
         EXPECT_FALSE(Exists("NEU.ASC"));
     }
