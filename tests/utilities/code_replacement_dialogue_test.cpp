@@ -8,14 +8,8 @@ using namespace keys;
 const std::string CODE_REPLACEMENT = "73";
 
 // The questions of the tool and of its code sequences.
-constexpr OneKey Choice{};
-constexpr TypedLine CodeCount{};
-constexpr TypedLine Code{};
-constexpr OneKey SequenceRight{};
-constexpr TypedLine StartNumber{};
-constexpr TypedLine OldCode{};
-constexpr TypedLine NewCode{};
-constexpr OneKey AllCorrect{};
+constexpr OneKey Choice{}, SequenceRight{}, AllCorrect{};
+constexpr TypedLine CodeCount{}, Code{}, StartNumber{}, OldCode{}, NewCode{};
 
 class CodeReplacementDialogue : public Sandbox {
 protected:

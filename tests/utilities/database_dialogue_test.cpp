@@ -7,20 +7,10 @@ using namespace keys;
 
 const std::string DATABASE_TOOLS = "83";
 
-// The questions of the tools, in the order they come.
-constexpr OneKey Mode{};
-constexpr TypedLine FieldCount{};
-constexpr OneKey LeftAlign{};
-constexpr OneKey ControlToBlank{};
-constexpr TypedLine FieldLength{};
-constexpr OneKey TypeOfField{};
-constexpr TypedLine Position{};
-constexpr TypedLine CharacterCount{};
-constexpr OneKey AllCorrect{};
-constexpr OneKey CleanContent{};
-constexpr OneKey RecordEndAfterFields{};
-constexpr OneKey QuoteAllFields{};
-constexpr OneKey MarkAfterLastField{};
+// The questions of the tools.
+constexpr OneKey Mode{}, LeftAlign{}, ControlToBlank{}, TypeOfField{}, AllCorrect{};
+constexpr TypedLine FieldCount{}, FieldLength{}, Position{}, CharacterCount{};
+constexpr OneKey CleanContent{}, RecordEndAfterFields{}, QuoteAllFields{}, MarkAfterLastField{};
 
 /// The source's field and record marks, ";" and CR LF, each with the question after it.
 const std::string OLD_MARKS =
