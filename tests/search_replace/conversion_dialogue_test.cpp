@@ -5,6 +5,15 @@ namespace {
 
 using namespace keys;
 
+// The questions of the tool.
+constexpr OneKey Defaults{}, RemoveParagraphMarks{}, RemoveAllLeadingBlanks{};
+constexpr OneKey TrimTrailingBlanks{}, RemoveHyphens{}, AddLineEndBlank{}, ReplaceTabs{};
+constexpr OneKey DropControlCodes{}, AllCorrect{};
+constexpr TypedLine MaxLeadingBlanks{}, BlanksPerTab{};
+
+const std::string CONVERSION = "3";
+const std::string WITH_DEFAULTS = CONVERSION + Defaults(YES);
+
 constexpr std::string_view LETTER = "  Ein Bei-\r\nspiel\tzum\r\nLesen\r\n";
 
 class Conversion : public Sandbox {
@@ -13,7 +22,7 @@ protected:
 };
 
 TEST_F(Conversion, WritesTheCopyWithTheDefaults) {
-    EXPECT_EQ(RunInteractive("3j" + Source("brief.txt") + Copy("neu") + ANY + "9"), 0);
+    EXPECT_EQ(RunInteractive(WITH_DEFAULTS + Source("brief.txt") + Copy("neu") + ANY + "9"), 0);
     EXPECT_EQ(ReadFile("NEU.ASC"), "Ein Beispiel zum Lesen \r\n\x1A");
     const Screen closing = ScreenWith("kreiert");
     EXPECT_EQ(closing.RowText(11), "        Datei <C:\\BRIEF.TXT> bearbeitet!");
@@ -23,12 +32,16 @@ TEST_F(Conversion, WritesTheCopyWithTheDefaults) {
 TEST_F(Conversion, ALongNameLeavesNothingOfTheProgressBehind) {
     const std::string name = std::string(44, 'B') + ".TXT";
     WriteFile(name, LETTER);
-    RunInteractive("3j" + Source(name) + Copy("neu"));
+    RunInteractive(WITH_DEFAULTS + Source(name) + Copy("neu"));
     EXPECT_EQ(screen.RowText(13), "        Kopie <NEU.ASC> kreiert!");
 }
 
 TEST_F(Conversion, RecordsOwnOptionsAndReplaysThem) {
-    RunMacroEdition("3njn1\rjnj200\rjj" + TypedSource("brief.txt") + Copy("neu") + ANY + "9");
+    RunMacroEdition(CONVERSION + Defaults(NO) + RemoveParagraphMarks(YES) +
+                    RemoveAllLeadingBlanks(NO) + MaxLeadingBlanks(1) + TrimTrailingBlanks(YES) +
+                    RemoveHyphens(NO) + ReplaceTabs(YES) + BlanksPerTab(200) +
+                    DropControlCodes(YES) + AllCorrect(YES) + TypedSource("brief.txt") +
+                    Copy("neu") + ANY + "9");
     const std::vector<std::string> answers = {
         "3", "N", "J", "N", "1", "J", "N", "J", "200", "J", "J", "BRIEF.TXT", "NEU.ASC", "J", "9"};
     EXPECT_EQ(RecordedAnswers(), answers);
@@ -43,10 +56,12 @@ TEST_F(Conversion, RecordsOwnOptionsAndReplaysThem) {
 
 TEST_F(Conversion, EveryWayOfCancellingWritesNothing) {
     for (const std::string& script : {
-             std::string("3njjjjjnjx"),
-             "3j" + ANY + ESC,
-             "3j" + Source("brief.txt") + ENTER + ANY,
-             "3j" + Source("brief.txt") + "neu\r n",
+             CONVERSION + Defaults(NO) + RemoveParagraphMarks(YES) + RemoveAllLeadingBlanks(YES) +
+                 TrimTrailingBlanks(YES) + RemoveHyphens(YES) + AddLineEndBlank(YES) +
+                 ReplaceTabs(NO) + DropControlCodes(YES) + AllCorrect(ABORT),
+             WITH_DEFAULTS + ANY + ESC,
+             WITH_DEFAULTS + Source("brief.txt") + ENTER + ANY,
+             WITH_DEFAULTS + Source("brief.txt") + Copy("neu", NO),
          }) {
         RunInteractive(script);
         EXPECT_TRUE(Saw("Vorgang abgebrochen *** Weiter mit jeder Taste!")) << script;
@@ -63,7 +78,7 @@ TEST_F(Conversion, AReplayCannotNameTheSourceAsItsCopy) {
 
 TEST_F(Conversion, AWriteThatFailsOnlyAtTheEndIsNoSuccess) {
     const FullDisk disk(5);
-    RunInteractive("3j" + Source("brief.txt") + Copy("neu"));
+    RunInteractive(WITH_DEFAULTS + Source("brief.txt") + Copy("neu"));
     EXPECT_TRUE(Saw("Disk voll"));
     EXPECT_FALSE(Saw("kreiert"));
 }
@@ -71,7 +86,7 @@ TEST_F(Conversion, AWriteThatFailsOnlyAtTheEndIsNoSuccess) {
 TEST_F(Conversion, EscStopsThePassAndKeepsWhatWasWritten) {
     WriteFile("lang.txt", Times(1000, "Wort\r\n"));
     Script().PressEscapeOnSeeing("Bearbeite <C:\\LANG.TXT>  :  Zeile 128");
-    EXPECT_EQ(RunInteractive("3j" + Source("lang.txt") + Copy("neu") + "9"), 0);
+    EXPECT_EQ(RunInteractive(WITH_DEFAULTS + Source("lang.txt") + Copy("neu") + "9"), 0);
     EXPECT_EQ(ReadFile("NEU.ASC"), Times(127, "Wort "));
     EXPECT_EQ(shared.copyFileName, "NEU.ASC");
 }

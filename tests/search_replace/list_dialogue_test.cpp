@@ -8,8 +8,16 @@ using namespace keys;
 
 const std::string LIST = "REM Artikel\r\n" + ListEntry(" der #", " die ") + "\r\n";
 
-/// The default list without an end mark and with the default options, up to the file choice.
-const std::string DEFAULTS = "1dnj\r???";
+// The questions of the tool.
+constexpr OneKey SearchMode{}, NameTheList{}, UseTheList{}, CaseSensitive{}, SimulateBlanks{};
+constexpr OneKey OnlyWithCondition{};
+constexpr TypedLine ListName{}, EndMark{}, Condition{};
+
+const std::string SEARCH_LIST = "1" + SearchMode("d");
+/// The default list without an end mark and with the default options, up to the file choice: a
+/// key other than J and N takes a question's default.
+const std::string DEFAULTS = SEARCH_LIST + NameTheList(NO) + UseTheList(YES) + EndMark("") +
+                             CaseSensitive("?") + SimulateBlanks("?") + OnlyWithCondition("?");
 
 class ListDialogue : public Sandbox {
 protected:
@@ -20,7 +28,11 @@ protected:
 };
 
 TEST_F(ListDialogue, ReplacesFromTheDefaultList) {
-    EXPECT_EQ(RunInteractive("1dj\rj35\r??j\r" + Source("brief.txt") + Copy("neu") + ANY + "9"), 0);
+    EXPECT_EQ(RunInteractive(SEARCH_LIST + NameTheList(YES) + ListName("") + UseTheList(YES) +
+                             EndMark(35) + CaseSensitive("?") + SimulateBlanks("?") +
+                             OnlyWithCondition(YES) + Condition("") + Source("brief.txt") +
+                             Copy("neu") + ANY + "9"),
+              0);
     EXPECT_EQ(ReadFile("NEU.ASC"), "die die Hund\r\n\r\ndie Kater\r\n");
     EXPECT_TRUE(Saw("SYNTAX: ZEILWERK.EXE"));
     EXPECT_TRUE(Saw("Der Suchbegriff endet vor der Marke mit ASCII-CODE > 35 <"));
@@ -36,10 +48,10 @@ TEST_F(ListDialogue, EveryWayOfCancellingWritesNothing) {
         bool saysSo;
         std::string_view sounds;
     } cases[] = {
-        {"1djfehlt.lst\r" + ANY, true, "B"},
-        {"1dnn" + ANY, true, "B"},
+        {SEARCH_LIST + NameTheList(YES) + ListName("fehlt.lst") + ANY, true, "B"},
+        {SEARCH_LIST + NameTheList(NO) + UseTheList(NO) + ANY, true, "B"},
         {DEFAULTS + Source("brief.txt") + ENTER + ANY, false, "FF"},
-        {DEFAULTS + Source("brief.txt") + "neu\r x", false, "R"},
+        {DEFAULTS + Source("brief.txt") + Copy("neu", ABORT), false, "R"},
     };
     for (const auto& [script, saysSo, sounds] : cases) {
         SCOPED_TRACE(script);
@@ -65,8 +77,10 @@ TEST_F(ListDialogue, TheCopyCannotReplaceTheList) {
 
 TEST_F(ListDialogue, RecordsItsAnswersAndReplaysThem) {
     WriteFile("meine.lst", LIST);
-    RunMacroEdition("1djMeine.lst\rj35\rjjjHund\r" + TypedSource("brief.txt") + Copy("neu") + ANY +
-                    "9");
+    RunMacroEdition(SEARCH_LIST + NameTheList(YES) + ListName("Meine.lst") + UseTheList(YES) +
+                    EndMark(35) + CaseSensitive(YES) + SimulateBlanks(YES) +
+                    OnlyWithCondition(YES) + Condition("Hund") + TypedSource("brief.txt") +
+                    Copy("neu") + ANY + "9");
     std::vector<std::string> answers = {"1", "D", "J",    "Meine.lst", "J",       "35", "J",
                                         "J", "J", "Hund", "BRIEF.TXT", "NEU.ASC", "J",  "9"};
     EXPECT_EQ(RecordedAnswers(), answers);
