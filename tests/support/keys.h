@@ -62,9 +62,14 @@ inline std::string TypedSource(const std::string& name) {
     return NO + name + ENTER + ANY;
 }
 
+/// Names the copy and accepts the name, where no answer to the check screen is asked.
+inline std::string CopyName(const std::string& name) {
+    return name + ENTER + ANY;
+}
+
 /// Names the copy, accepts the name and answers the check screen: by default it confirms.
 inline std::string Copy(const std::string& name, const std::string& check = YES) {
-    return name + ENTER + ANY + check;
+    return CopyName(name) + check;
 }
 
 /// Enters and confirms a sequence of codes.

@@ -7,11 +7,24 @@ namespace {
 
 using namespace keys;
 
-const std::string TO_LENGTHS = "2annnnnnn";
-const std::string TO_NUMBERING = TO_LENGTHS + "1\rn";
-const std::string PLAIN_OPTIONS = TO_NUMBERING + "nnn";
+// The questions of the tool: its options, then what it does with the words it found.
+constexpr OneKey Kind{}, RejoinHyphenation{}, RemoveEofMarks{}, CaseSensitive{}, SpecialLetters{};
+constexpr OneKey Digits{}, ExtraCharacter{}, WordStar{}, MinimumLength{}, Selection{};
+constexpr OneKey SelectionAnywhere{}, LineNumbers{}, EmptyLineNumbers{}, PageNumbers{};
+constexpr OneKey FixedPageLength{}, EnterAgain{}, Exclusion{}, NegativeList{}, UseNegativeList{};
+constexpr TypedLine ExtraCode{}, MaximumLength{}, SelectionText{}, PageEndCode{}, ExclusionMark{};
+constexpr TypedLine NegativeListName{};
+constexpr OneKey GoOn{}, ShowOnScreen{}, IntoFile{}, WithCounts{}, ToPrinter{}, DeleteWordList{};
+
+const std::string WORD_LISTS = "2";
+/// A text source, and every question up to the word lengths declined.
+const std::string TO_LENGTHS = WORD_LISTS + Kind("a") + RejoinHyphenation(NO) + RemoveEofMarks(NO) +
+                               CaseSensitive(NO) + SpecialLetters(NO) + Digits(NO) +
+                               ExtraCharacter(NO) + WordStar(NO);
+const std::string TO_NUMBERING = TO_LENGTHS + MinimumLength(1) + MaximumLength("") + Selection(NO);
+const std::string PLAIN_OPTIONS = TO_NUMBERING + LineNumbers(NO) + Exclusion(NO) + NegativeList(NO);
 const std::string TO_STATISTICS = PLAIN_OPTIONS + Source("text.txt");
-const std::string TO_OUTPUTS = TO_STATISTICS + "jn";
+const std::string TO_OUTPUTS = TO_STATISTICS + GoOn(YES) + ShowOnScreen(NO);
 
 /// UTF-8 lines as the bytes of a file.
 std::string Lines(std::initializer_list<std::string> lines) {
@@ -29,8 +42,12 @@ protected:
 
 TEST_F(WordLists, CountsIntoAFileAndOntoThePrinter) {
     WriteFile("negativ.lst", "hof\r\n");
-    EXPECT_EQ(RunInteractive(TO_LENGTHS + "325\rj h-\rnnj35\rnj" + Source("text.txt") + "jnjj" +
-                             Copy("neu") + "j" + ANY + "\r9"),
+    EXPECT_EQ(RunInteractive(TO_LENGTHS + MinimumLength(3) + MaximumLength(25) + Selection(YES) +
+                             SelectionText(" h-") + SelectionAnywhere(NO) + LineNumbers(NO) +
+                             Exclusion(YES) + ExclusionMark(35) + NegativeList(NO) +
+                             UseNegativeList(YES) + Source("text.txt") + GoOn(YES) +
+                             ShowOnScreen(NO) + IntoFile(YES) + WithCounts(YES) + Copy("neu") +
+                             ToPrinter(YES) + ANY + DeleteWordList(ENTER) + "9"),
               0);
     const std::string criteria = Lines({"  Wortnummern und HÄUFIGKEIT der Worte in <C:\\TEXT.TXT>",
                                         "           Worte mit 3 - 25 Buchstaben",
@@ -56,9 +73,12 @@ TEST_F(WordLists, CountsIntoAFileAndOntoThePrinter) {
 }
 
 TEST_F(WordLists, NumberedWordsCountAsEqual) {
-    EXPECT_EQ(RunInteractive(TO_NUMBERING + "jjnnn" + Source("text.txt") + "jnjn" + Copy("neu") +
-                             "n" + ANY + "j9"),
-              0);
+    EXPECT_EQ(
+        RunInteractive(TO_NUMBERING + LineNumbers(YES) + EmptyLineNumbers(YES) + PageNumbers(NO) +
+                       Exclusion(NO) + NegativeList(NO) + Source("text.txt") + GoOn(YES) +
+                       ShowOnScreen(NO) + IntoFile(YES) + WithCounts(NO) + Copy("neu") +
+                       ToPrinter(NO) + ANY + DeleteWordList(YES) + "9"),
+        0);
     EXPECT_EQ(ReadFile("NEU.ASC"), Lines({"DAS", "HAUS", "HOF", "HUND", "UND"}));
     EXPECT_EQ(FileNames(), (std::vector<std::string>{"NEU.ASC", "text.txt"}));
     EXPECT_EQ(shared.wordListFileName, "");
@@ -66,7 +86,8 @@ TEST_F(WordLists, NumberedWordsCountAsEqual) {
 
 TEST_F(WordLists, NoCounterWraps) {
     WriteFile("text.txt", Times(70000, "ab "));
-    RunInteractive(TO_STATISTICS + "jj" + ANY + "q" + ANY + "nj");
+    RunInteractive(TO_STATISTICS + GoOn(YES) + ShowOnScreen(YES) + ANY + "q" + ANY + IntoFile(NO) +
+                   ToPrinter(YES));
     EXPECT_TRUE(Saw("  - WORTE mit  2 Buchstaben  =  70000    - WORTE mit 12 Buchstaben =  0"));
     EXPECT_TRUE(Saw("WARNUNG:"));
     EXPECT_EQ(ColoursAt(ScreenWith("Von total 70000"), 11, 65), "6 on 0");
@@ -79,7 +100,7 @@ TEST_F(WordLists, TakesTheFirstFreeNameAndLeavesADeclinedListUnsorted) {
     for (const char* const name : {"WORTLIST.ASC", "WORTLIST.AS1", "WORTLIST.AS2", "WORTLIST.AS3",
                                    "WORTLIST.AS4", "WORTLIST.ASC"}) {
         WriteFile("text.txt", std::string("z ") + name);
-        EXPECT_EQ(RunInteractive(TO_STATISTICS + "nn9"), 0);
+        EXPECT_EQ(RunInteractive(TO_STATISTICS + GoOn(NO) + DeleteWordList(NO) + "9"), 0);
         EXPECT_EQ(shared.wordListFileName, name);
         EXPECT_TRUE(ReadFile(name).starts_with("Z\r\nWORTLIST\r\nAS"));
     }
@@ -99,28 +120,52 @@ TEST_F(WordLists, CorrectsItsAnswers) {
         std::string keys;
         std::string shown;
     } cases[] = {
-        {TO_LENGTHS + "0", "(1-9) : 1"},
-        {TO_LENGTHS + "ä", "(1-9) : 3"},
-        {"2bnnnnn2", "(3-9) : 3"},
-        {TO_LENGTHS + "32\r", "(1-9999) : 9999"},
-        {TO_LENGTHS + "1\rj ab1-x \r", "ZEICHENKETTE ist <ABX>"},
-        {TO_LENGTHS + "1\rj-+*\r", "KEINE GÜLTIGEN ZEICHEN"},
-        {"2ajnnnnj45\r", "KEINE Trennungsaufhebung!"},
-        {"2annnnnj13\r", "UNGÜLTIGES Zeichen!"},
-        {TO_NUMBERING + "jjjn300\rn", "CODE für <ENDE-SEITE> ist 12"},
-        {TO_NUMBERING + "nj0\rj256\rn", "KEINE gültige AUSSCHLUSS-MARKE!"},
-        {TO_NUMBERING + "nnjfehlt\r", "Keine AUSSCHLUSS-DATEI gefunden"},
+        {TO_LENGTHS + MinimumLength(0), "(1-9) : 1"},
+        {TO_LENGTHS + MinimumLength("ä"), "(1-9) : 3"},
+        {WORD_LISTS + Kind("b") + CaseSensitive(NO) + SpecialLetters(NO) + Digits(NO) +
+             ExtraCharacter(NO) + WordStar(NO) + MinimumLength(2),
+         "(3-9) : 3"},
+        {TO_LENGTHS + MinimumLength(3) + MaximumLength(2), "(1-9999) : 9999"},
+        {TO_LENGTHS + MinimumLength(1) + MaximumLength("") + Selection(YES) +
+             SelectionText(" ab1-x "),
+         "ZEICHENKETTE ist <ABX>"},
+        {TO_LENGTHS + MinimumLength(1) + MaximumLength("") + Selection(YES) + SelectionText("-+*"),
+         "KEINE GÜLTIGEN ZEICHEN"},
+        {WORD_LISTS + Kind("a") + RejoinHyphenation(YES) + RemoveEofMarks(NO) + CaseSensitive(NO) +
+             SpecialLetters(NO) + Digits(NO) + ExtraCharacter(YES) + ExtraCode(45),
+         "KEINE Trennungsaufhebung!"},
+        {WORD_LISTS + Kind("a") + RejoinHyphenation(NO) + RemoveEofMarks(NO) + CaseSensitive(NO) +
+             SpecialLetters(NO) + Digits(NO) + ExtraCharacter(YES) + ExtraCode(13),
+         "UNGÜLTIGES Zeichen!"},
+        {TO_NUMBERING + LineNumbers(YES) + EmptyLineNumbers(YES) + PageNumbers(YES) +
+             FixedPageLength(NO) + PageEndCode(300) + EnterAgain(NO),
+         "CODE für <ENDE-SEITE> ist 12"},
+        {TO_NUMBERING + LineNumbers(NO) + Exclusion(YES) + ExclusionMark(0) + EnterAgain(YES) +
+             ExclusionMark(256) + EnterAgain(NO),
+         "KEINE gültige AUSSCHLUSS-MARKE!"},
+        {TO_NUMBERING + LineNumbers(NO) + Exclusion(NO) + NegativeList(YES) +
+             NegativeListName("fehlt"),
+         "Keine AUSSCHLUSS-DATEI gefunden"},
     };
     for (const auto& [script, shown] : cases) {
         RunInteractive(script);
         EXPECT_TRUE(Saw(shown)) << script;
     }
-    EXPECT_EQ(RunInteractive(TO_NUMBERING + "jjjn0\rx9"), 0);
-    EXPECT_EQ(RunInteractive(TO_NUMBERING + "nj0\rx9"), 0);
+    EXPECT_EQ(
+        RunInteractive(TO_NUMBERING + LineNumbers(YES) + EmptyLineNumbers(YES) + PageNumbers(YES) +
+                       FixedPageLength(NO) + PageEndCode(0) + EnterAgain(ABORT) + "9"),
+        0);
+    EXPECT_EQ(RunInteractive(TO_NUMBERING + LineNumbers(NO) + Exclusion(YES) + ExclusionMark(0) +
+                             EnterAgain(ABORT) + "9"),
+              0);
 }
 
 TEST_F(WordLists, TheRecordFileIsNoOutputUnderAnyName) {
-    EXPECT_EQ(RunInteractive(TO_OUTPUTS + "jjc:\\zei-wrk.tmp\r j" + ANY + "n9"), 0);
+    // The refused name is not confirmed: the next answer is the printer's.
+    EXPECT_EQ(
+        RunInteractive(TO_OUTPUTS + IntoFile(YES) + WithCounts(YES) + CopyName("c:\\zei-wrk.tmp") +
+                       ToPrinter(YES) + ANY + DeleteWordList(NO) + "9"),
+        0);
     EXPECT_TRUE(Saw("Wortliste wurde NICHT in Datei geschrieben."));
     EXPECT_NE(ReadFile("DRUCKER.PRN").find("5 UND"), std::string::npos);
 }
@@ -144,7 +189,8 @@ TEST_F(WordLists, TheOutputFileIsRefusedBeforeItCouldSpoilThePrintout) {
             if (printed) {
                 WriteFile(printerFile, printout);
             }
-            RunInteractive(TO_OUTPUTS + "jj" + Copy(copyName) + "j" + ANY + "9");
+            RunInteractive(TO_OUTPUTS + IntoFile(YES) + WithCounts(YES) + Copy(copyName) +
+                           ToPrinter(YES) + ANY + "9");
             EXPECT_TRUE(Saw("Ungültiger Datei-Name")) << copyName;
             EXPECT_EQ(Exists(printerFile), printed) << copyName;
             if (printed) {
@@ -162,8 +208,10 @@ TEST_F(WordLists, TheWordListGivesWayToTheSource) {
 
 TEST_F(WordLists, RefusesAWorkFileAsSourceOrNegativeList) {
     WriteFile("wsort.$8", "Wort\r\n");
-    for (const std::string& script : {PLAIN_OPTIONS + Source("wsort.$8"),
-                                      TO_NUMBERING + "nnjwsort.$8\rj" + Source("text.txt")}) {
+    for (const std::string& script :
+         {PLAIN_OPTIONS + Source("wsort.$8"), TO_NUMBERING + LineNumbers(NO) + Exclusion(NO) +
+                                                  NegativeList(YES) + NegativeListName("wsort.$8") +
+                                                  UseNegativeList(YES) + Source("text.txt")}) {
         RunInteractive(script);
         EXPECT_TRUE(Saw("Ungültiger Datei-Name"));
         EXPECT_EQ(ReadFile("wsort.$8"), "Wort\r\n");
@@ -172,10 +220,16 @@ TEST_F(WordLists, RefusesAWorkFileAsSourceOrNegativeList) {
 
 TEST_F(WordLists, RecordsItsOwnAnswersAndReplaysThem) {
     WriteFile("ohne.lst", "hund\r\n");
-    EXPECT_EQ(
-        RunMacroEdition("2?nnnnnnnx\rj u-n\rjnnj ohne.lst \rj" + TypedSource("text.txt") + "jj" +
-                        ANY + DOWN + " " + ANY + "jj" + Copy("neu") + "j" + ANY + "j9"),
-        0);
+    EXPECT_EQ(RunMacroEdition(
+                  WORD_LISTS + Kind("?") + RejoinHyphenation(NO) + RemoveEofMarks(NO) +
+                  CaseSensitive(NO) + SpecialLetters(NO) + Digits(NO) + ExtraCharacter(NO) +
+                  WordStar(NO) + MinimumLength("x") + MaximumLength("") + Selection(YES) +
+                  SelectionText(" u-n") + SelectionAnywhere(YES) + LineNumbers(NO) + Exclusion(NO) +
+                  NegativeList(YES) + NegativeListName(" ohne.lst ") + UseNegativeList(YES) +
+                  TypedSource("text.txt") + GoOn(YES) + ShowOnScreen(YES) + ANY + DOWN + " " + ANY +
+                  IntoFile(YES) + WithCounts(YES) + Copy("neu") + ToPrinter(YES) + ANY +
+                  DeleteWordList(YES) + "9"),
+              0);
     const std::vector<std::string> answers = {"2", "A",        "N", "N",        "N",  "N", "N", "N",
                                               "N", "3",        "0", "J",        "un", "J", "N", "N",
                                               "J", "OHNE.LST", "J", "TEXT.TXT", "J",  "J", "Q", "J",
@@ -223,7 +277,11 @@ TEST_F(WordLists, TheViewerMovesItsWindow) {
             text += std::to_string(10000 + number) + BLANK;
         }
         WriteFile("text.txt", text);
-        RunInteractive("2annnnjnn1\rnnnn" + Source("text.txt") + "jj" + ANY + script);
+        RunInteractive(WORD_LISTS + Kind("a") + RejoinHyphenation(NO) + RemoveEofMarks(NO) +
+                       CaseSensitive(NO) + SpecialLetters(NO) + Digits(YES) + ExtraCharacter(NO) +
+                       WordStar(NO) + MinimumLength(1) + MaximumLength("") + Selection(NO) +
+                       LineNumbers(NO) + Exclusion(NO) + NegativeList(NO) + Source("text.txt") +
+                       GoOn(YES) + ShowOnScreen(YES) + ANY + script);
         EXPECT_EQ(screen.RowText(3), "        ║     Nr. " + PadRight(std::to_string(first), 6) +
                                          "( 1 )          " +
                                          PadRight(std::to_string(10000 + first), 32) + "║");
@@ -243,7 +301,7 @@ TEST_F(WordLists, TheViewerShowsEveryDigitOfANumberInTheMillions) {
 }
 
 TEST_F(WordLists, TheViewerCanBeAbandonedAtItsHeader) {
-    RunInteractive(TO_STATISTICS + "jjx");
+    RunInteractive(TO_STATISTICS + GoOn(YES) + ShowOnScreen(YES) + ABORT);
     EXPECT_TRUE(Saw("sind insgesamt 5 Worte enthalten."));
     EXPECT_FALSE(Saw("PGUP"));
     EXPECT_EQ(Script().sounds, "FR");
