@@ -5,6 +5,11 @@ namespace {
 
 using namespace keys;
 
+const std::string LINE_SORT = "82";
+
+// The questions of the tool.
+constexpr OneKey StripLeadingCodes{}, SortCopy{}, CaseSensitive{};
+
 constexpr std::string_view TABLE = "b  \r\n \ta\t\r\n\r\n\t \r\nC";
 
 class LineSort : public Sandbox {
@@ -18,13 +23,15 @@ TEST_F(LineSort, CleansTheCopyAndSortsItOnRequest) {
         std::string sorting;
         std::string_view copy;
     } cases[] = {
-        {"j", "n", "b\r\na\t\r\nC\r\n"},
-        {"j", "jn ", "a\t\r\nb\r\nC\r\n"},
-        {"n", "jj ", "\t\r\n \ta\t\r\nC\r\nb\r\n"},
+        {StripLeadingCodes(YES), SortCopy(NO), "b\r\na\t\r\nC\r\n"},
+        {StripLeadingCodes(YES), SortCopy(YES) + CaseSensitive(NO) + ANY, "a\t\r\nb\r\nC\r\n"},
+        {StripLeadingCodes(NO), SortCopy(YES) + CaseSensitive(YES) + ANY,
+         "\t\r\n \ta\t\r\nC\r\nb\r\n"},
     };
     for (const auto& [strip, sorting, copy] : cases) {
-        EXPECT_EQ(RunInteractive("82" + strip + Source("liste.txt") + Copy("neu") + sorting + "99"),
-                  0);
+        EXPECT_EQ(
+            RunInteractive(LINE_SORT + strip + Source("liste.txt") + Copy("neu") + sorting + "99"),
+            0);
         EXPECT_EQ(ReadFile("NEU.ASC"), copy);
         EXPECT_TRUE(Saw("Datei <C:\\LISTE.TXT> enthält insgesamt 5 Zeilen!"));
     }
@@ -32,7 +39,9 @@ TEST_F(LineSort, CleansTheCopyAndSortsItOnRequest) {
 }
 
 TEST_F(LineSort, WritesNothingWithoutConfirmation) {
-    EXPECT_EQ(RunInteractive("82j" + Source("liste.txt") + "neu\r n99"), 0);
+    EXPECT_EQ(RunInteractive(LINE_SORT + StripLeadingCodes(YES) + Source("liste.txt") +
+                             Copy("neu", NO) + "99"),
+              0);
     EXPECT_FALSE(Exists("NEU.ASC"));
 }
 
@@ -49,7 +58,9 @@ TEST_F(LineSort, RefusesAWorkFileAsSourceOrCopy) {
 TEST_F(LineSort, EscStopsTheSort) {
     WriteFile("lang.txt", Times(500, "b\r\na\r\n"));
     Script().PressEscapeOnSeeing("wird SORTIERT");
-    EXPECT_EQ(RunInteractive("82j" + Source("lang.txt") + Copy("neu") + "jj9"), 0);
+    EXPECT_EQ(RunInteractive(LINE_SORT + StripLeadingCodes(YES) + Source("lang.txt") + Copy("neu") +
+                             SortCopy(YES) + CaseSensitive(YES) + "9"),
+              0);
     EXPECT_FALSE(Saw("sortiert!"));
 }
 
