@@ -6,11 +6,16 @@ namespace {
 
 using namespace keys;
 
+const std::string BRACKET_CHECK = "716";
+
+// The questions of the tool about an extra pair of brackets.
+constexpr OneKey ExtraPair{}, Opener{}, Closer{}, PairRight{}, TryAgain{};
+
 class BracketCheck : public Sandbox {
 protected:
-    Screen Check(std::string_view text, const std::string& pairKeys = "n") {
+    Screen Check(std::string_view text, const std::string& pairKeys = ExtraPair(NO)) {
         WriteFile("k.txt", text);
-        RunInteractive("716" + pairKeys + Source("k.txt"));
+        RunInteractive(BRACKET_CHECK + pairKeys + Source("k.txt"));
         return ScreenWith("> bearbeitet.");
     }
 
@@ -28,13 +33,18 @@ TEST_F(BracketCheck, FindsMisfitsAndBracketsLeftOpen) {
         std::string text;
         std::string verdict;
         std::string count;
-        std::string pairKeys = "n";
+        std::string pairKeys = ExtraPair(NO);
     } cases[] = {
         {"a(b[c\r\n]d)e<", "", "Anzahl Klammern getestet: 4"},
         {"()\r\n(]\r\n}", "ZEILE 2 an POSITION 2 :", "getestet: 3"},
         {")", "ZEILE 1 an POSITION 1 :", "KEINE Klammern !"},
-        {"<(>", "ZEILE 1 an POSITION 3 :", "getestet: 2", "j<<?< ?[]n<>j"},
-        {"()", "ZEILE 1 an POSITION 1 :", "getestet: 3", "j(>j"},
+        // Twice a pair is refused, once it is not right, and the fourth is taken.
+        {"<(>", "ZEILE 1 an POSITION 3 :", "getestet: 2",
+         ExtraPair(YES) + Opener("<") + Closer("<") + TryAgain("?") + Opener("<") + Closer(" ") +
+             TryAgain("?") + Opener("[") + Closer("]") + PairRight(NO) + Opener("<") + Closer(">") +
+             PairRight(YES)},
+        {"()", "ZEILE 1 an POSITION 1 :", "getestet: 3",
+         ExtraPair(YES) + Opener("(") + Closer(">") + PairRight(YES)},
         {"{()\r\n() [()\r\n()", "ZEILE 2 an POSITION 4 :", "getestet: 10"},
         {Times(1000, Times(1000, "(") + "\r\n"),
          "ZEILE 1000 an POSITION 1000 :", "getestet: 1000000"},
@@ -89,7 +99,8 @@ TEST_F(BracketCheck, TheHistoryLosesTwoRowsALine) {
 
 TEST_F(BracketCheck, RecordsTheExtraPairAndReplaysIt) {
     WriteFile("k.txt", "<(>");
-    RunMacroEdition("716j\r>j<>j" + TypedSource("k.txt") + " 99");
+    RunMacroEdition(BRACKET_CHECK + ExtraPair(YES) + Opener(ENTER) + Closer(">") + TryAgain(YES) +
+                    Opener("<") + Closer(">") + PairRight(YES) + TypedSource("k.txt") + ANY + "99");
     EXPECT_TRUE(Saw("Ungültiges Zeichen ! Eingabe wiederholen"));
     EXPECT_TRUE(Saw("FEHLER in ZEILE 1 an POSITION 3 :"));
     const std::vector<std::string> answers = {"7", "1", "6", "J",     "",  ">", "J",

@@ -29,18 +29,29 @@ TEST(RepeatLimit, CutsRuns) {
 
 using RepeatLimitDialogue = Sandbox;
 
+const std::string REPEAT_LIMIT = "715";
+
+// The questions of the tool.
+constexpr OneKey LimitAllCharacters{}, SingleBlanks{}, ReplaceEofMarks{};
+constexpr TypedLine MaxRepeat{}, LimitedCode{}, OmissionMark{};
+
 TEST_F(RepeatLimitDialogue, AMegabyteRunGetsOneMark) {
     WriteFile("alt.txt", "x" + std::string(1'000'000, '-') + "y");
-    RunInteractive("715250\rn45\r300\rnn" + Source("alt.txt") + Copy("neu"));
+    RunInteractive(REPEAT_LIMIT + MaxRepeat(250) + LimitAllCharacters(NO) + LimitedCode(45) +
+                   OmissionMark(300) + SingleBlanks(NO) + ReplaceEofMarks(NO) + Source("alt.txt") +
+                   Copy("neu"));
     EXPECT_EQ(ReadFile("NEU.ASC"), "x" + std::string(99, '-') + "\xFFy\x1A");
     EXPECT_TRUE(Saw("Kopie <NEU.ASC> erstellt!"));
 }
 
 TEST_F(RepeatLimitDialogue, EveryWayOfCancellingWritesNothing) {
     WriteFile("alt.txt", "aa");
-    const std::string named = "1\rjnn" + Source("alt.txt") + "neu\r ";
-    for (const std::string& script : {std::string("1\rn256\r"), named + "x", named + "n" + ANY}) {
-        EXPECT_EQ(RunInteractive("715" + script + "99"), 0) << script;
+    const std::string chosen = MaxRepeat(1) + LimitAllCharacters(YES) + SingleBlanks(NO) +
+                               ReplaceEofMarks(NO) + Source("alt.txt");
+    for (const std::string& script :
+         {MaxRepeat(1) + LimitAllCharacters(NO) + LimitedCode(256), chosen + Copy("neu", ABORT),
+          chosen + Copy("neu", NO) + ANY}) {
+        EXPECT_EQ(RunInteractive(REPEAT_LIMIT + script + "99"), 0) << script;
         EXPECT_FALSE(Exists("NEU.ASC"));
     }
     EXPECT_TRUE(Saw("ABGEBROCHEN !"));

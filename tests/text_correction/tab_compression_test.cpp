@@ -30,16 +30,27 @@ TEST(TabCompression, TurnsBlanksThatReachAStopIntoTabs) {
 
 using TabCompressionDialogue = Sandbox;
 
+const std::string TAB_COMPRESSION = "81";
+
+// The questions of the tool.
+constexpr OneKey Automatic{}, LeadingOnly{}, MultipleBlanksOnly{}, DropOtherCodes{};
+constexpr OneKey TrimLineEnd{}, BlankLineEmpty{}, AllCorrect{};
+
 TEST_F(TabCompressionDialogue, WritesTheCopyOnlyWhenConfirmed) {
     WriteFile("alt.txt", "        a       b \r\n\x1Arest");
-    RunInteractive("81jj" + Source("alt.txt") + "neu\r x");
+    RunInteractive(TAB_COMPRESSION + Automatic(YES) + AllCorrect(YES) + Source("alt.txt") +
+                   Copy("neu", ABORT));
     EXPECT_TRUE(Saw("Funktion ABGEBROCHEN !"));
     EXPECT_FALSE(Exists("NEU.ASC"));
 
-    RunInteractive("81njjjnjj" + Source("alt.txt") + Copy("neu"));
+    const std::string ownOptions = TAB_COMPRESSION + Automatic(NO) + LeadingOnly(YES) +
+                                   MultipleBlanksOnly(YES) + DropOtherCodes(YES) + TrimLineEnd(NO) +
+                                   BlankLineEmpty(YES);
+    RunInteractive(ownOptions + AllCorrect(YES) + Source("alt.txt") + Copy("neu"));
     EXPECT_EQ(ReadFile("NEU.ASC"), "\ta       b \r\n");
 
-    RunInteractive("81njjjnjnjj" + Source("alt.txt") + Copy("neu"));
+    RunInteractive(ownOptions + AllCorrect(NO) + Automatic(YES) + AllCorrect(YES) +
+                   Source("alt.txt") + Copy("neu"));
     EXPECT_EQ(ReadFile("NEU.ASC"), "\ta\tb\r\n");
     EXPECT_EQ(ScreenWith("erstellt").RowText(12), "        Kopie <NEU.ASC> erstellt!");
 }

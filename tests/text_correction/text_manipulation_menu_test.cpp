@@ -7,6 +7,14 @@ namespace {
 
 using namespace keys;
 
+const std::string TEXT_MANIPULATION = "71";
+
+// The menu, and the questions of the conversions.
+constexpr OneKey Function{}, KeepFirstLetter{}, SpecialLetters{}, ExpandSharpS{};
+constexpr OneKey CapitalAfterSymbols{}, InitialUmlautDigraph{}, InitialAccentPlain{};
+constexpr OneKey UmlautDigraph{}, AccentPlain{}, TrimLineBlanks{}, SeveralDots{}, AllCorrect{};
+constexpr TypedLine Indent{};
+
 class TextManipulation : public Sandbox {
 protected:
     TextManipulation() { WriteFile("alt.txt", " a(b größe.x \r\n\r\n"_dos); }
@@ -14,15 +22,28 @@ protected:
 
 TEST_F(TextManipulation, EachConversionAsksItsOwnQuestions) {
     const std::pair<std::string, std::string> cases[] = {
-        {"1jjnjn0\r", " a(b groeße.x \r\n\r\n\x1A"},
-        {"2jjjnj2\r", "  A(B GROESSE.X\r\n  \r\n\x1A"},
-        {"3jnjnnjn\r", " A(B Groeße.X \r\n\r\n\x1A"},
-        {"4njj0\rn", "a(b grösse. X\r\n\r\n\x1A"},
+        {Function(1) + KeepFirstLetter(YES) + SpecialLetters(YES) + ExpandSharpS(NO) +
+             UmlautDigraph(YES) + TrimLineBlanks(NO) + Indent(0),
+         " a(b groeße.x \r\n\r\n\x1A"},
+        {Function(2) + SpecialLetters(YES) + ExpandSharpS(YES) + UmlautDigraph(YES) +
+             AccentPlain(NO) + TrimLineBlanks(YES) + Indent(2),
+         "  A(B GROESSE.X\r\n  \r\n\x1A"},
+        {Function(3) + SpecialLetters(YES) + ExpandSharpS(NO) + CapitalAfterSymbols(YES) +
+             InitialUmlautDigraph(NO) + InitialAccentPlain(NO) + UmlautDigraph(YES) +
+             TrimLineBlanks(NO) + Indent(""),
+         " A(B Groeße.X \r\n\r\n\x1A"},
+        {Function(4) + SpecialLetters(NO) + ExpandSharpS(YES) + TrimLineBlanks(YES) + Indent(0) +
+             SeveralDots(NO),
+         "a(b grösse. X\r\n\r\n\x1A"},
         // The first letters kept in a declined round must not make "(" start a word.
-        {"1jnnn0\rn3nnnn0\r", " A(b Größe.X \r\n\r\n\x1A"},
+        {Function(1) + KeepFirstLetter(YES) + SpecialLetters(NO) + ExpandSharpS(NO) +
+             TrimLineBlanks(NO) + Indent(0) + AllCorrect(NO) + Function(3) + SpecialLetters(NO) +
+             ExpandSharpS(NO) + CapitalAfterSymbols(NO) + TrimLineBlanks(NO) + Indent(0),
+         " A(b Größe.X \r\n\r\n\x1A"},
     };
     for (const auto& [answers, expected] : cases) {
-        EXPECT_EQ(RunInteractive("71" + answers + "j" + Source("alt.txt") + Copy("neu") + " 99"),
+        EXPECT_EQ(RunInteractive(TEXT_MANIPULATION + answers + AllCorrect(YES) + Source("alt.txt") +
+                                 Copy("neu") + ANY + "99"),
                   0);
         EXPECT_EQ(ToUtf8(ReadFile("NEU.ASC")), expected);
         const Screen closing = ScreenWith("erstellt");
@@ -33,14 +54,18 @@ TEST_F(TextManipulation, EachConversionAsksItsOwnQuestions) {
 }
 
 TEST_F(TextManipulation, ADeclinedCopyIsNotWritten) {
-    RunInteractive("712nnn0\rj" + Source("alt.txt") + "neu\r n");
+    RunInteractive(TEXT_MANIPULATION + Function(2) + SpecialLetters(NO) + ExpandSharpS(NO) +
+                   TrimLineBlanks(NO) + Indent(0) + AllCorrect(YES) + Source("alt.txt") +
+                   Copy("neu", NO));
     EXPECT_TRUE(Saw("*****   Unterprogramm abgebrochen !   *****"));
     EXPECT_TRUE(Script().sounds.ends_with('B'));
     EXPECT_FALSE(Exists("NEU.ASC"));
 }
 
 TEST_F(TextManipulation, RefusedKeysAreEchoedRecordedAndReplayed) {
-    RunMacroEdition("71q\r2nnn0\rj" + TypedSource("alt.txt") + Copy("neu") + " 99");
+    RunMacroEdition(TEXT_MANIPULATION + Function("q") + Function(ENTER) + Function(2) +
+                    SpecialLetters(NO) + ExpandSharpS(NO) + TrimLineBlanks(NO) + Indent(0) +
+                    AllCorrect(YES) + TypedSource("alt.txt") + Copy("neu") + ANY + "99");
     EXPECT_TRUE(Saw("Wähle Funktion ( 1 - 9 ) : q"));
     EXPECT_TRUE(Script().sounds.starts_with("FF"));
     const std::vector<std::string> answers = {"7", "1", "q",       "",        "2", "N", "N", "N",
