@@ -9,7 +9,15 @@ namespace {
 using namespace keys;
 using Names = std::vector<std::string>;
 
-const std::string SEPARATE_AT_HASH = "75a" + ANY + CodeSequence("#") + CodeSequence("") + "jn";
+const std::string SPLIT_JOIN_MIX = "5";  // in the second menu
+const std::string OPEN = "7" + SPLIT_JOIN_MIX;
+
+// The menu and the questions of its functions.
+constexpr OneKey Function{}, Kind{}, DeleteMarks{}, InsertNewMark{}, FillMissingLines{};
+constexpr TypedLine SplitAfter{}, LinesFromFirst{}, LinesFromSecond{};
+
+const std::string SEPARATE_AT_HASH = OPEN + Function("a") + ANY + CodeSequence("#") +
+                                     CodeSequence("") + DeleteMarks(YES) + InsertNewMark(NO);
 
 class SplitJoinMix : public Sandbox {
 protected:
@@ -21,7 +29,8 @@ TEST_F(SplitJoinMix, ASplitBySizeAndAJoinGiveBackAnyFile) {
     std::mt19937 random(1);
     std::ranges::generate(bytes, [&] { return static_cast<char>(random()); });
     WriteFile("b.bin", bytes);
-    RunInteractive("75zb100\r" + Source("b.bin") + ANY + "5wc");
+    RunInteractive(OPEN + Function("z") + Kind("b") + SplitAfter(100) + Source("b.bin") + ANY +
+                   SPLIT_JOIN_MIX + Function("w") + Kind("c"));
     EXPECT_TRUE(Saw("<C:\\B.BIN> wurde in <BIN.001> - <BIN.003> zerlegt!"));
     EXPECT_TRUE(Saw("Datei <BIN.NEU> aus <BIN.001> - <BIN.003> erstellt."));
     EXPECT_EQ(ReadFile("BIN.002").size(), 100'000);
@@ -32,7 +41,8 @@ TEST_F(SplitJoinMix, LeftoversStayAndAJoinAppendsUpToTheFirstGap) {
     for (const char* name : {"asc.001", "asc.003", "asc.005", "asc.neu"}) {
         WriteFile(name, name);
     }
-    RunInteractive("75za2\r" + Source("a.txt") + ANY + "5wa");
+    RunInteractive(OPEN + Function("z") + Kind("a") + SplitAfter(2) + Source("a.txt") + ANY +
+                   SPLIT_JOIN_MIX + Function("w") + Kind("a"));
     EXPECT_TRUE(Saw("ACHTUNG: frühere Dateien >ASC.*< werden überschrieben!"));
     EXPECT_TRUE(Saw("Datei ASC.NEU existiert bereits"));
     EXPECT_EQ(ReadFile("asc.neu"), "asc.neu" + ReadFile("a.txt") + "asc.003");
@@ -41,18 +51,18 @@ TEST_F(SplitJoinMix, LeftoversStayAndAJoinAppendsUpToTheFirstGap) {
 TEST_F(SplitJoinMix, ASplitIsRefusedOnlyIfItWouldReachItsSource) {
     WriteFile("ASC.001", "alt");
     WriteFile("asc.002", "a\nb\n");
-    RunInteractive("75za2\r" + Source("asc.002"));
+    RunInteractive(OPEN + Function("z") + Kind("a") + SplitAfter(2) + Source("asc.002"));
     EXPECT_TRUE(Saw("Ungültiger Datei-Name"));
     EXPECT_EQ(ReadFile("ASC.001"), "alt");
 
-    RunInteractive("75za3\r" + Source("asc.002"));
+    RunInteractive(OPEN + Function("z") + Kind("a") + SplitAfter(3) + Source("asc.002"));
     EXPECT_EQ(ReadFile("ASC.001"), "a\nb\n");
     EXPECT_EQ(ReadFile("asc.002"), "a\nb\n");
 }
 
 TEST_F(SplitJoinMix, APartThatCannotBeWrittenIsNoSuccess) {
     const FullDisk disk(3);
-    RunInteractive("75zc35\r" + Source("a.txt"));
+    RunInteractive(OPEN + Function("z") + Kind("c") + SplitAfter(35) + Source("a.txt"));
     EXPECT_TRUE(Saw("Disk voll"));
     EXPECT_FALSE(Exists("BIN.002"));
 }
@@ -73,7 +83,8 @@ TEST_F(SplitJoinMix, TheTwoCopiesCannotBeOneFile) {
 
 TEST_F(SplitJoinMix, MixesTwoFilesButNeverIntoOneOfThem) {
     WriteFile("b.txt", "1\r\n");
-    RunInteractive("75m2\r2\rj" + Source("a.txt") + Source("b.txt") + Copy("neu"));
+    RunInteractive(OPEN + Function("m") + LinesFromFirst(2) + LinesFromSecond(2) +
+                   FillMissingLines(YES) + Source("a.txt") + Source("b.txt") + Copy("neu"));
     EXPECT_EQ(ReadFile("NEU.ASC"), "a\r\n#b\r\n1\r\n\r\nc\r\n");
 
     for (const char* source : {"a.txt", "b.txt"}) {
@@ -85,9 +96,18 @@ TEST_F(SplitJoinMix, MixesTwoFilesButNeverIntoOneOfThem) {
 }
 
 TEST_F(SplitJoinMix, EveryWayOfCancellingWritesNothing) {
-    for (const std::string& script : Names{"z?", "za0\r", "zb0\r", "zc256\r", "za1\r" + ANY + ESC,
-                                           "w?", "wa", "m0\r1\r", "m1\r0\r"}) {
-        RunInteractive("75" + script);
+    for (const std::string& script : Names{
+             Function("z") + Kind("?"),
+             Function("z") + Kind("a") + SplitAfter(0),
+             Function("z") + Kind("b") + SplitAfter(0),
+             Function("z") + Kind("c") + SplitAfter(256),
+             Function("z") + Kind("a") + SplitAfter(1) + ANY + ESC,
+             Function("w") + Kind("?"),
+             Function("w") + Kind("a"),
+             Function("m") + LinesFromFirst(0) + LinesFromSecond(1),
+             Function("m") + LinesFromFirst(1) + LinesFromSecond(0),
+         }) {
+        RunInteractive(OPEN + script);
         EXPECT_TRUE(Saw("Prozess ABGEBROCHEN")) << script;
     }
     EXPECT_EQ(Replay({"7", "5", "Z", "A", "1", "FEHLT.TXT", "9", "9"}), 0);
@@ -95,16 +115,18 @@ TEST_F(SplitJoinMix, EveryWayOfCancellingWritesNothing) {
 }
 
 TEST_F(SplitJoinMix, MessagesStandClearOfWhatATypedFileChoiceLeaves) {
-    RunMacroEdition("75za1\r" + TypedSource("a.txt"));
+    RunMacroEdition(OPEN + Function("z") + Kind("a") + SplitAfter(1) + TypedSource("a.txt"));
     EXPECT_EQ(ScreenWith("zerlegt!").Text().find("wird bearbeitet"), std::string::npos);
 
-    RunMacroEdition("75m1\r1\rj" + TypedSource("a.txt"));
+    RunMacroEdition(OPEN + Function("m") + LinesFromFirst(1) + LinesFromSecond(1) +
+                    FillMissingLines(YES) + TypedSource("a.txt"));
     EXPECT_EQ(ScreenWith("2.Datei eingeben!").RowText(10),
               Times(28, " ") + "Jetzt NAME der 2.Datei eingeben!");
 }
 
 TEST_F(SplitJoinMix, RecordsItsKeysAndReplaysThem) {
-    RunMacroEdition("75?zc35\r" + TypedSource("a.txt") + ANY + "5x99");
+    RunMacroEdition(OPEN + Function("?") + Function("z") + Kind("c") + SplitAfter(35) +
+                    TypedSource("a.txt") + ANY + SPLIT_JOIN_MIX + Function(ABORT) + "99");
     const Names answers = {"7", "5", "Z", "C", "35", "A.TXT", "5", "X", "9", "9"};
     EXPECT_EQ(RecordedAnswers(), answers);
     WriteFile("BIN.002", "");
