@@ -5,7 +5,12 @@ namespace {
 
 using namespace keys;
 
+/// Output of a binary file into a new file, with own options: the way into the extraction.
 const std::string OWN_OPTIONS = "43bj";
+
+// The questions of the extraction, and the one after its pass.
+constexpr OneKey Defaults{}, Punctuation{}, SpecialCharacters{}, MinimumLength{}, SingleBlanks{};
+constexpr OneKey KeepLineEnds{}, RemoveEofMarks{}, EofToLineEnd{}, CloseWithEof{};
 
 class Extraction : public Sandbox {
 protected:
@@ -13,7 +18,9 @@ protected:
 };
 
 TEST_F(Extraction, WritesTheCopyWithTheDefaultsAndClosesItOnRequest) {
-    EXPECT_EQ(RunInteractive(OWN_OPTIONS + "j" + Source("prog.exe") + Copy("neu") + "j 9"), 0);
+    EXPECT_EQ(RunInteractive(OWN_OPTIONS + Defaults(YES) + Source("prog.exe") + Copy("neu") +
+                             CloseWithEof(YES) + ANY + "9"),
+              0);
     EXPECT_EQ(ReadFile("NEU.ASC"), " Hallo Welt\x1A");
     EXPECT_TRUE(Saw("Bearbeite <C:\\PROG.EXE> : Zeilen-Nr. 2"));
     EXPECT_EQ(ScreenWith("erstellt").RowText(11), "        Kopie <NEU.ASC> erstellt!");
@@ -21,13 +28,17 @@ TEST_F(Extraction, WritesTheCopyWithTheDefaultsAndClosesItOnRequest) {
 
 TEST_F(Extraction, AnyKeyGivesAWordLength) {
     for (const auto& [key, digit] : {std::pair{"\r", "3"}, {"0", "3"}, {"5", "5"}, {"ä", "9"}}) {
-        RunInteractive(OWN_OPTIONS + "nnn" + key);
+        RunInteractive(OWN_OPTIONS + Defaults(NO) + Punctuation(NO) + SpecialCharacters(NO) +
+                       MinimumLength(key));
         EXPECT_TRUE(Saw(std::string("(1 - 9) ? ") + digit)) << key;
     }
 }
 
 TEST_F(Extraction, RecordsOwnOptionsAndReplaysThem) {
-    RunMacroEdition(OWN_OPTIONS + "njj jnnj" + TypedSource("prog.exe") + Copy("neu") + "n 9");
+    RunMacroEdition(OWN_OPTIONS + Defaults(NO) + Punctuation(YES) + SpecialCharacters(YES) +
+                    MinimumLength(" ") + SingleBlanks(YES) + KeepLineEnds(NO) + RemoveEofMarks(NO) +
+                    EofToLineEnd(YES) + TypedSource("prog.exe") + Copy("neu") + CloseWithEof(NO) +
+                    ANY + "9");
     const std::vector<std::string> answers = {"4",        "3",       "B", "J", "N", "J",
                                               "J",        "3",       "J", "N", "N", "J",
                                               "PROG.EXE", "NEU.ASC", "J", "N", "9"};
@@ -38,13 +49,13 @@ TEST_F(Extraction, RecordsOwnOptionsAndReplaysThem) {
 }
 
 TEST_F(Extraction, ARefusedConfirmationOrAFullDiskIsNoSuccess) {
-    const std::string opening = OWN_OPTIONS + "j" + Source("prog.exe");
-    RunInteractive(opening + "neu\r n");
+    const std::string opening = OWN_OPTIONS + Defaults(YES) + Source("prog.exe");
+    RunInteractive(opening + Copy("neu", NO));
     EXPECT_TRUE(Saw("Programm ABGEBROCHEN !"));
     EXPECT_FALSE(Exists("NEU.ASC"));
 
     const FullDisk disk(5);
-    RunInteractive(opening + Copy("neu") + "n");
+    RunInteractive(opening + Copy("neu") + CloseWithEof(NO));
     EXPECT_TRUE(Saw("Disk voll"));
     EXPECT_FALSE(Saw("erstellt"));
 }

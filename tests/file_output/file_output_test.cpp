@@ -8,10 +8,28 @@ using Names = std::vector<std::string>;
 
 constexpr std::string_view TEXT = "eins {x}\r\n\r\ndrei\a\r\nvier\r\nfuenf\r\n";
 
+const std::string FILE_OUTPUT = "4";
+
+// The menu, the kind of file, the questions of the format and the questions after it.
+constexpr OneKey Item{}, Kind{}, OwnOptions{}, NumberLines{}, NumberEmptyLines{};
+constexpr OneKey CodesInBraces{}, CodesAsSymbols{}, RemoveLeadingBlanks{}, BreakAnywhere{};
+constexpr OneKey NormWidth{}, LineRange{}, StopAtEof{}, Title{}, Print{};
+constexpr TypedLine Width{}, FromLine{}, ToLine{};
+
 /// The answers up to the question of the width, and all of them.
-const std::string PLAIN_CODES = "nnjnn";
-const std::string DEFAULT_FORMAT = PLAIN_CODES + "jnj";
+const std::string PLAIN_CODES = NumberLines(NO) + CodesInBraces(NO) + CodesAsSymbols(YES) +
+                                RemoveLeadingBlanks(NO) + BreakAnywhere(NO);
+const std::string DEFAULT_FORMAT = PLAIN_CODES + NormWidth(YES) + LineRange(NO) + StopAtEof(YES);
+/// Every line numbered and every code in braces.
+const std::string NUMBERS_AND_CODES = NumberLines(YES) + NumberEmptyLines(YES) +
+                                      CodesInBraces(YES) + RemoveLeadingBlanks(NO) +
+                                      NormWidth(YES) + LineRange(NO) + StopAtEof(YES);
 const std::string LEAVE_VIEWER = "q" + ANY;
+const std::string TEXT_TO_SCREEN = FILE_OUTPUT + Item(1) + Kind("a");
+const std::string TEXT_TO_PRINTER = FILE_OUTPUT + Item(2) + Kind("a");
+const std::string TEXT_TO_FILE = FILE_OUTPUT + Item(3) + Kind("a");
+const std::string BINARY_TO_SCREEN = FILE_OUTPUT + Item(1) + Kind("b");
+const std::string BINARY_TO_PRINTER = FILE_OUTPUT + Item(2) + Kind("b");
 
 class FileOutputMenu : public Sandbox {
 protected:
@@ -19,8 +37,11 @@ protected:
 };
 
 TEST_F(FileOutputMenu, WritesANumberedRangeIntoANewFile) {
-    const std::string format = "jjjnjj100\r3\r";
-    EXPECT_EQ(RunInteractive("43a" + Source("a.txt") + Copy("neu") + format + ANY + ANY + "9"), 0);
+    const std::string format = NumberLines(YES) + NumberEmptyLines(YES) + CodesInBraces(YES) +
+                               RemoveLeadingBlanks(NO) + NormWidth(YES) + LineRange(YES) +
+                               FromLine(100) + ToLine(3);
+    EXPECT_EQ(
+        RunInteractive(TEXT_TO_FILE + Source("a.txt") + Copy("neu") + format + ANY + ANY + "9"), 0);
     EXPECT_TRUE(Saw("beträgt ohne Umbruch  5  Zeile(n)."));
     EXPECT_TRUE(Saw("Die Zeilen-Nummern 3 - 5 werden ausgegeben !"));
     EXPECT_EQ(ReadFile("NEU.ASC"), "3ºdrei{7}\r\n4ºvier\r\n5ºfuenf\r\n\r\n"_dos);
@@ -29,25 +50,31 @@ TEST_F(FileOutputMenu, WritesANumberedRangeIntoANewFile) {
 
 TEST_F(FileOutputMenu, ARangeOfAnEmptyFileStillCreatesTheCopyItReports) {
     WriteFile("leer", "");
-    RunInteractive("43a" + Source("leer") + Copy("neu") + PLAIN_CODES + "jj1\r9\r" + ANY);
+    RunInteractive(TEXT_TO_FILE + Source("leer") + Copy("neu") + PLAIN_CODES + NormWidth(YES) +
+                   LineRange(YES) + FromLine(1) + ToLine(9) + ANY);
     EXPECT_EQ(ReadFile("NEU.ASC"), "\r\n");
 }
 
 TEST_F(FileOutputMenu, KeepsTheWidthInItsRange) {
-    const std::tuple<std::string, std::string, std::string> cases[] = {
-        {"2", "", "Länge ist > 80 <"},
-        {"2", "5", "Länge ist > 10 <"},
-        {"2", "40000", "Länge ist > 9999 <"},
-        {"1", "200", "Länge für Bildschirm ist > 80 <"},
+    const std::tuple<int, std::string, std::string> cases[] = {
+        {2, "", "Länge ist > 80 <"},
+        {2, "5", "Länge ist > 10 <"},
+        {2, "40000", "Länge ist > 9999 <"},
+        {1, "200", "Länge für Bildschirm ist > 80 <"},
     };
     for (const auto& [item, typed, message] : cases) {
-        RunInteractive("4" + item + "a" + Source("a.txt") + PLAIN_CODES + "n" + typed + ENTER);
+        RunInteractive(FILE_OUTPUT + Item(item) + Kind("a") + Source("a.txt") + PLAIN_CODES +
+                       NormWidth(NO) + Width(typed));
         EXPECT_TRUE(Saw(message));
     }
 }
 
 TEST_F(FileOutputMenu, ShowsNumbersAndCodesInColourAndTidiesUp) {
-    EXPECT_EQ(RunInteractive("41a" + Source("a.txt") + "jnjnjnj" + ANY + LEAVE_VIEWER + "9"), 0);
+    EXPECT_EQ(
+        RunInteractive(TEXT_TO_SCREEN + Source("a.txt") + NumberLines(YES) + NumberEmptyLines(NO) +
+                       CodesInBraces(YES) + RemoveLeadingBlanks(NO) + NormWidth(YES) +
+                       LineRange(NO) + StopAtEof(YES) + ANY + LEAVE_VIEWER + "9"),
+        0);
     const Screen page = ScreenWith("<F1> QUIT");
     EXPECT_TRUE(Saw("═ Datei <C:\\A.TXT> ═"));
     EXPECT_EQ(page.RowText(2), "1 eins [x]");
@@ -61,7 +88,9 @@ TEST_F(FileOutputMenu, ShowsNumbersAndCodesInColourAndTidiesUp) {
 }
 
 TEST_F(FileOutputMenu, PrintsATextUnderItsTitle) {
-    EXPECT_EQ(RunInteractive("42a" + Source("a.txt") + "jjjnjnj" + ANY + "j" + ANY + "9"), 0);
+    EXPECT_EQ(RunInteractive(TEXT_TO_PRINTER + Source("a.txt") + NUMBERS_AND_CODES + ANY +
+                             Title(YES) + ANY + "9"),
+              0);
     const std::string doubleRule = Times(78, "═") + "\r\n";
     const std::string singleRule = Times(78, "─") + "\r\n";
     EXPECT_EQ(ToUtf8(ReadFile("DRUCKER.PRN")),
@@ -76,26 +105,27 @@ TEST_F(FileOutputMenu, PrintsATextUnderItsTitle) {
 
 TEST_F(FileOutputMenu, TakesABinaryFileToEachDevice) {
     WriteFile("a.txt", "ab\1\2\3\4cd\x1Az");
-    RunInteractive("41b" + Source("a.txt") + LEAVE_VIEWER);
+    RunInteractive(BINARY_TO_SCREEN + Source("a.txt") + LEAVE_VIEWER);
     EXPECT_EQ(ScreenWith("<F1> QUIT").RowText(2), "ab _ cd");
     EXPECT_EQ(shared.auxFileName, "");
-    RunInteractive("42b" + Source("a.txt") + "n" + ANY);
+    RunInteractive(BINARY_TO_PRINTER + Source("a.txt") + Print(NO) + ANY);
     EXPECT_TRUE(Saw("Druckerdatei enthält OHNE Umbruch 2 Zeilen."));
     EXPECT_EQ(FileNames(), Names{"a.txt"});
 
-    RunInteractive("42b" + Source("a.txt") + "j" + ANY);
+    RunInteractive(BINARY_TO_PRINTER + Source("a.txt") + Print(YES) + ANY);
     EXPECT_EQ(ReadFile("DRUCKER.PRN"), "ab _ cd\r\nz\r\n\f");
 
     // The user's copy stays, whatever it is called.
-    RunInteractive("43bn" + Source("a.txt") + Copy("templist.~a~") + ANY);
+    RunInteractive(FILE_OUTPUT + Item(3) + Kind("b") + OwnOptions(NO) + Source("a.txt") +
+                   Copy("templist.~a~") + ANY);
     EXPECT_EQ(ReadFile("TEMPLIST.~A~"), "ab _ cd\r\nz\r\n");
 }
 
 TEST_F(FileOutputMenu, RefusesASourceWithTheNameOfItsTemporaryFile) {
     const std::tuple<std::string, std::string, std::string> cases[] = {
-        {"tempfile.~a~", "41a", DEFAULT_FORMAT + ANY},
-        {"templist.~a~", "42b", ""},
-        {"templist.~at", "41b", ""},
+        {"tempfile.~a~", TEXT_TO_SCREEN, DEFAULT_FORMAT + ANY},
+        {"templist.~a~", BINARY_TO_PRINTER, ""},
+        {"templist.~at", BINARY_TO_SCREEN, ""},
     };
     for (const auto& [name, choice, answers] : cases) {
         WriteFile(name, TEXT);
@@ -109,12 +139,12 @@ TEST_F(FileOutputMenu, RefusesASourceWithTheNameOfItsTemporaryFile) {
 
 TEST_F(FileOutputMenu, NoPrintoutGoesIntoItsSourceOrItsTemporaryFile) {
     const std::string printout = "frühere Ausdrucke\r\n";
-    const std::string formatted = "jjjnjnj" + ANY;
+    const std::string formatted = NUMBERS_AND_CODES + ANY;
     const std::tuple<std::string, std::string> cases[] = {
-        {"DRUCKER.PRN", "42a" + Source("drucker.prn") + formatted},
-        {"DRUCKER.PRN", "42b" + Source("drucker.prn")},
-        {"TEMPFILE.~A~", "42a" + Source("a.txt") + formatted},
-        {"TEMPLIST.~A~", "42b" + Source("a.txt")},
+        {"DRUCKER.PRN", TEXT_TO_PRINTER + Source("drucker.prn") + formatted},
+        {"DRUCKER.PRN", BINARY_TO_PRINTER + Source("drucker.prn")},
+        {"TEMPFILE.~A~", TEXT_TO_PRINTER + Source("a.txt") + formatted},
+        {"TEMPLIST.~A~", BINARY_TO_PRINTER + Source("a.txt")},
     };
     for (const auto& [printerFile, script] : cases) {
         setenv("ZEILWERK_PRINTER", (std::filesystem::current_path() / printerFile).c_str(), 1);
@@ -129,18 +159,19 @@ TEST_F(FileOutputMenu, NoPrintoutGoesIntoItsSourceOrItsTemporaryFile) {
 
 TEST_F(FileOutputMenu, NeverDeletesAnEarlierSource) {
     WriteFile("TEMPLIST.~AT", TEXT);
-    RunMacroEdition("4 " + TypedSource("templist.~at") + LEAVE_VIEWER + "42b" +
-                    TypedSource("a.txt") + "n" + ANY);
+    // A blank chooses the express view.
+    RunMacroEdition(FILE_OUTPUT + Item(" ") + TypedSource("templist.~at") + LEAVE_VIEWER +
+                    BINARY_TO_PRINTER + TypedSource("a.txt") + Print(NO) + ANY);
     EXPECT_TRUE(Saw("Datei zum Drucker ausgeben"));
     EXPECT_EQ(ReadFile("TEMPLIST.~AT"), TEXT);
 }
 
 TEST_F(FileOutputMenu, EveryWayOfLeavingWritesNothing) {
     for (const std::string& script : {
-             std::string("40"),
-             "41a" + ANY + ESC,
-             "43a" + Source("a.txt") + "neu\r n",
-             "43a" + Source("a.txt") + Copy("neu") + DEFAULT_FORMAT + "x",
+             FILE_OUTPUT + Item(0),
+             TEXT_TO_SCREEN + ANY + ESC,
+             TEXT_TO_FILE + Source("a.txt") + Copy("neu", NO),
+             TEXT_TO_FILE + Source("a.txt") + Copy("neu") + DEFAULT_FORMAT + ABORT,
          }) {
         EXPECT_EQ(RunInteractive(script + "9"), 0) << script;
         EXPECT_EQ(FileNames(), Names{"a.txt"});
@@ -149,22 +180,26 @@ TEST_F(FileOutputMenu, EveryWayOfLeavingWritesNothing) {
 
 TEST_F(FileOutputMenu, AFullDiskIsNoSuccess) {
     const FullDisk disk(5);
-    RunInteractive("43a" + Source("a.txt") + Copy("neu") + DEFAULT_FORMAT + ANY);
+    RunInteractive(TEXT_TO_FILE + Source("a.txt") + Copy("neu") + DEFAULT_FORMAT + ANY);
     EXPECT_TRUE(Saw("Disk voll"));
     EXPECT_FALSE(Saw("Umwandlung erfolgreich!"));
 }
 
 TEST_F(FileOutputMenu, ShowsADocumentOnlyIfItIsThere) {
     WriteFile("HILFE.TXT", "Zu Hilfe");
-    EXPECT_EQ(RunInteractive("44" + LEAVE_VIEWER + "45" + ANY + "9"), 0);
+    EXPECT_EQ(
+        RunInteractive(FILE_OUTPUT + Item(4) + LEAVE_VIEWER + FILE_OUTPUT + Item(5) + ANY + "9"),
+        0);
     EXPECT_TRUE(Saw("Zu Hilfe"));
     EXPECT_TRUE(Saw("Gewünschte Datei im aktiven Verzeichnis nicht gefunden !"));
     EXPECT_EQ(shared.sourceFileName, "");
 }
 
 TEST_F(FileOutputMenu, RecordsOneKeyForEachViewerAndReplaysIt) {
-    RunMacroEdition("41z" + TypedSource("a.txt") + DEFAULT_FORMAT + "x" + END + LEAVE_VIEWER +
-                    "46" + TypedSource("a.txt") + PAGE_DOWN + "q9");
+    // This edition's pause before the format cannot be left with X.
+    RunMacroEdition(FILE_OUTPUT + Item(1) + Kind("z") + TypedSource("a.txt") + DEFAULT_FORMAT +
+                    ABORT + END + LEAVE_VIEWER + FILE_OUTPUT + Item(6) + TypedSource("a.txt") +
+                    PAGE_DOWN + "q9");
     const Names answers = {"4", "1", "A", "A.TXT", "N", "N", "J",     "N", "N",
                            "J", "N", "J", "Q",     "4", "6", "A.TXT", "Q", "9"};
     EXPECT_EQ(RecordedAnswers(), answers);
