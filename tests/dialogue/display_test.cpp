@@ -60,6 +60,22 @@ TEST_F(Display, ALongTypedTextLeavesNothingWhereItsInputIsTidied) {
     WriteFile("brief.txt", "");
     WriteFile("alt.exe", "abcdef\1ghijkl\1");
     const auto typed = [](int length) { return Times(length, "#") + ENTER; };
+    // The questions on the way to each input, tool by tool.
+    constexpr OneKey Defaults{}, Listing{};                 // conversion, typed source
+    constexpr OneKey ReplaceRun{};                          // text patching
+    constexpr OneKey Kind{}, MinimumLength{}, Selection{};  // word lists
+    constexpr TypedLine MaximumLength{};
+    constexpr OneKey NumberLines{}, CodesInBraces{}, CodesAsSymbols{};  // file output
+    constexpr OneKey RemoveLeadingBlanks{}, BreakAnywhere{}, NormWidth{};
+    constexpr OneKey OtherCodes{};                                     // control codes
+    constexpr OneKey Function{}, KeepFirstLetter{}, SpecialLetters{};  // text manipulation
+    constexpr OneKey ExpandSharpS{}, UmlautDigraph{}, TrimLineBlanks{};
+    constexpr OneKey Choice{};  // code replacement
+    const std::string conversion = "3" + Defaults(YES);
+    // A text source, and no to the seven options before the word lengths.
+    const std::string wordLengths = "2" + Kind("a") + Times(7, NO);
+    const std::string plainCodes = NumberLines(NO) + CodesInBraces(NO) + CodesAsSymbols(YES) +
+                                   RemoveLeadingBlanks(NO) + BreakAnywhere(NO);
     const struct {
         std::string what;
         Edition edition;
@@ -69,40 +85,53 @@ TEST_F(Display, ALongTypedTextLeavesNothingWhereItsInputIsTidied) {
     } cases[] = {
         {"copy name",
          Edition::Interactive,
-         "3j" + Source("brief.txt") + typed(210),
+         conversion + Source("brief.txt") + typed(210),
          "<SPACE> akzeptiert Wahl",
          {17, 18, 21}},
         {"copy name over the last corrected one",
          Edition::Interactive,
-         "3j" + Source("brief.txt") + "erste\rw" + typed(255),
+         conversion + Source("brief.txt") + "erste" + ENTER + "w" + typed(255),
          "KORRIGIERTER Datei-Name <ERSTE",
          {17, 18, 21}},
         {"patching text",
          Edition::Interactive,
-         "718" + Source("alt.exe") + Copy("neu") + "j" + typed(250),
+         "718" + Source("alt.exe") + Copy("neu") + ReplaceRun(YES) + typed(250),
          "ghijkl",
          {18}},
         {"longest word",
          Edition::Interactive,
-         "2annnnnnn1" + typed(100),
+         wordLengths + MinimumLength(1) + typed(100),
          "bestimmten BUCHSTABEN",
          {}},
-        {"selection", Edition::Interactive, "2annnnnnn1\rj" + typed(120), "KEINE GÜLTIGEN", {}},
-        {"typed source", Edition::Macro, "3jn" + typed(100), "Nochmals Dateiname", {10, 11}},
+        {"selection",
+         Edition::Interactive,
+         wordLengths + MinimumLength(1) + MaximumLength("") + Selection(YES) + typed(120),
+         "KEINE GÜLTIGEN",
+         {}},
+        {"typed source",
+         Edition::Macro,
+         conversion + Listing(NO) + typed(100),
+         "Nochmals Dateiname",
+         {10, 11}},
         {"line width",
          Edition::Interactive,
-         "42a" + Source("brief.txt") + "nnjnnn" + typed(60),
+         "42a" + Source("brief.txt") + plainCodes + NormWidth(NO) + typed(60),
          "bestimmte Anzahl Zeilen",
          {}},
         {"replacing code",
          Edition::Interactive,
-         "74 j" + typed(100),
+         "74" + ANY + OtherCodes(YES) + typed(100),
          "TAB [CODE 9] ELIMINIEREN",
          {}},
-        {"indentation", Edition::Interactive, "711jjnjn" + typed(150), "Angaben alle richtig", {}},
+        {"indentation",
+         Edition::Interactive,
+         "71" + Function(1) + KeepFirstLetter(YES) + SpecialLetters(YES) + ExpandSharpS(NO) +
+             UmlautDigraph(YES) + TrimLineBlanks(NO) + typed(150),
+         "Angaben alle richtig",
+         {}},
         {"code pair",
          Edition::Interactive,
-         "731" + typed(100) + Times(100, "#") + "7\r",
+         "73" + Choice(1) + typed(100) + Times(100, "#") + "7" + ENTER,
          "2 .  Zu ersetzender CODE",
          {}},
     };
