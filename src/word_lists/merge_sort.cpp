@@ -2,12 +2,14 @@
 
 #include <array>
 #include <deque>
+#include <optional>
 #include <span>
 #include <utility>
 
 #include "dialogue/progress.h"
 #include "platform/file_writer.h"
 #include "word_lists/run_reader.h"
+#include "word_lists/sorted_run.h"
 
 namespace zeilwerk {
 namespace {
@@ -36,13 +38,18 @@ void PutFirstInPlace(std::span<Member> members) {
     }
 }
 
-/// Deals the runs of the file to the work files in turn.
-void DistributeRuns(std::string_view fileName, bool caseSensitive, Progress& progress) {
-    RunReader file(fileName, caseSensitive);
+std::deque<FileWriter> CreateWorkFiles() {
     std::deque<FileWriter> workFiles;
     for (const std::string_view name : WORK_FILE_NAMES) {
         workFiles.emplace_back(FreeChannel(), name);
     }
+    return workFiles;
+}
+
+/// Deals the runs of the file to the work files in turn.
+void DistributeRuns(std::string_view fileName, bool caseSensitive, Progress& progress) {
+    RunReader file(fileName, caseSensitive);
+    std::deque<FileWriter> workFiles = CreateWorkFiles();
     for (std::size_t run = 0; !file.IsExhausted(); ++run) {
         FileWriter& workFile = workFiles[run % MERGE_FILE_COUNT];
         do {
@@ -53,6 +60,36 @@ void DistributeRuns(std::string_view fileName, bool caseSensitive, Progress& pro
     for (FileWriter& workFile : workFiles) {
         workFile.Close();
     }
+}
+
+/// Deals runs that it sorts in memory to the work files in turn, when lines compare by their bytes
+/// and so every sort leaves the same file. False if a line ends in an LF: written with CR LF, it
+/// would join the line behind it when read again, and where that happens is the merge's affair.
+bool DistributeSortedRuns(std::string_view fileName, std::size_t runMemory, Progress& progress) {
+    LineReader file(FreeChannel(), fileName);
+    std::deque<FileWriter> workFiles = CreateWorkFiles();
+    SortedRun run(runMemory);
+    std::size_t runNumber = 0;
+    const auto writeRun = [&] {
+        run.WriteInOrder(workFiles[runNumber++ % MERGE_FILE_COUNT],
+                         [&progress] { progress.Step(); });
+    };
+    while (const std::optional<std::string_view> line = file.ReadLine()) {
+        if (line->ends_with(LF)) {
+            return false;
+        }
+        if (!run.Add(*line)) {
+            writeRun();
+            run.Add(*line);
+        }
+    }
+    if (!run.IsEmpty()) {
+        writeRun();
+    }
+    for (FileWriter& workFile : workFiles) {
+        workFile.Close();
+    }
+    return true;
 }
 
 /// Fills the group with the files that have lines left, in order; false if there are none.
@@ -105,12 +142,15 @@ std::vector<std::string> FilesWrittenBySort(std::string_view fileName) {
     return names;
 }
 
-void MergeSortFile(std::string_view fileName, bool caseSensitive) {
+void MergeSortFile(std::string_view fileName, bool caseSensitive, std::size_t runMemory) {
     RequireSafeOutputs(FilesWrittenBySort(fileName));
     Progress progress;
-    do {
+    if (!caseSensitive || !DistributeSortedRuns(fileName, runMemory, progress)) {
         DistributeRuns(fileName, caseSensitive, progress);
-    } while (MergeRuns(fileName, caseSensitive, progress) > 1);
+    }
+    while (MergeRuns(fileName, caseSensitive, progress) > 1) {
+        DistributeRuns(fileName, caseSensitive, progress);
+    }
     for (const std::string_view name : WORK_FILE_NAMES) {
         DeleteFile(name);
     }
