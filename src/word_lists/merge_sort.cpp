@@ -3,40 +3,23 @@
 #include <array>
 #include <deque>
 #include <optional>
-#include <span>
-#include <utility>
 
 #include "dialogue/progress.h"
 #include "platform/file_writer.h"
+#include "word_lists/memory_pass.h"
+#include "word_lists/run_merge.h"
 #include "word_lists/run_reader.h"
 #include "word_lists/sorted_run.h"
 
 namespace zeilwerk {
 namespace {
 
-constexpr std::size_t MERGE_FILE_COUNT = 8;
 constexpr std::array<std::string_view, MERGE_FILE_COUNT> WORK_FILE_NAMES = {
     "WSORT.$1", "WSORT.$2", "WSORT.$3", "WSORT.$4", "WSORT.$5", "WSORT.$6", "WSORT.$7", "WSORT.$8",
 };
 
-/// A work file that takes part in a group.
-struct Member {
-    RunReader* file;
-    std::size_t number;
-
-    /// Of equal lines, the one from the file with the lower number is written first.
-    bool GoesBefore(const Member& other) const {
-        const std::weak_ordering order = file->CompareWith(*other.file);
-        return std::is_lt(order) || (std::is_eq(order) && number < other.number);
-    }
-};
-
-/// Moves the first member back to its place among the others, which are in order.
-void PutFirstInPlace(std::span<Member> members) {
-    for (std::size_t at = 1; at < members.size() && members[at].GoesBefore(members[at - 1]); ++at) {
-        std::swap(members[at], members[at - 1]);
-    }
-}
+/// How many passes in memory a chain starts with; it loses those that do not fit.
+constexpr std::size_t MOST_PASSES_IN_MEMORY = 6;
 
 std::deque<FileWriter> CreateWorkFiles() {
     std::deque<FileWriter> workFiles;
@@ -46,9 +29,9 @@ std::deque<FileWriter> CreateWorkFiles() {
     return workFiles;
 }
 
-/// Deals the runs of the file to the work files in turn.
-void DistributeRuns(std::string_view fileName, bool caseSensitive, Progress& progress) {
-    RunReader file(fileName, caseSensitive);
+/// Deals the runs of the lines to the work files in turn.
+void DistributeRuns(LineSource& lines, bool caseSensitive, Progress& progress) {
+    RunReader file(lines, caseSensitive);
     std::deque<FileWriter> workFiles = CreateWorkFiles();
     for (std::size_t run = 0; !file.IsExhausted(); ++run) {
         FileWriter& workFile = workFiles[run % MERGE_FILE_COUNT];
@@ -92,46 +75,62 @@ bool DistributeSortedRuns(std::string_view fileName, std::size_t runMemory, Prog
     return true;
 }
 
-/// Fills the group with the files that have lines left, in order; false if there are none.
-bool FormGroup(std::deque<RunReader>& workFiles, std::vector<Member>& group) {
-    for (std::size_t number = 0; number < MERGE_FILE_COUNT; ++number) {
-        if (!workFiles[number].IsExhausted()) {
-            group.insert(group.begin(), {&workFiles[number], number});
-            PutFirstInPlace(group);
+/// Which passes of a chain to keep when its memory ran out: those before the one that held most.
+std::size_t PassesThatFit(const std::deque<MemoryPass>& passes, const PassMemory& memory) {
+    std::size_t largest = passes.size();  // the one being built, if it held most
+    std::size_t mostHeld = memory.used;
+    for (const MemoryPass& pass : passes) {
+        mostHeld -= pass.MemoryHeld();
+    }
+    for (std::size_t pass = 0; pass < passes.size(); ++pass) {
+        if (passes[pass].MemoryHeld() >= mostHeld) {
+            largest = pass;
+            mostHeld = passes[pass].MemoryHeld();
         }
     }
-    return !group.empty();
+    return largest;
 }
 
-/// Writes one run of each member as a single run, which empties the group.
-void MergeGroup(std::vector<Member>& group, FileWriter& file, Progress& progress) {
-    while (!group.empty()) {
-        RunReader& selected = *group.front().file;
-        file.WriteLine(selected.WaitingLine());
-        progress.Step();
-        if (selected.AdvanceInRun()) {
-            PutFirstInPlace(group);
-        } else {
-            group.erase(group.begin());
+/// Deals the runs of the file to the work files after as many passes in memory as fit. A chain
+/// that runs out of memory has written only the work files, so it starts again, shorter.
+void DistributeAfterPassesInMemory(std::string_view fileName, bool caseSensitive,
+                                   std::size_t memory, Progress& progress) {
+    for (std::size_t passCount = MOST_PASSES_IN_MEMORY;;) {
+        FileLines file(fileName);
+        PassMemory passMemory{memory};
+        std::deque<MemoryPass> passes;
+        const auto lastLines = [&]() -> LineSource& {
+            return passes.empty() ? static_cast<LineSource&>(file) : passes.back();
+        };
+        try {
+            while (passes.size() < passCount) {
+                passes.emplace_back(lastLines(), caseSensitive, passMemory);
+            }
+            DistributeRuns(lastLines(), caseSensitive, progress);
+            return;
+        } catch (const PassMemoryFull&) {
+            passCount = PassesThatFit(passes, passMemory);
+        } catch (const LineEndsInLf&) {
+            passCount = 0;
         }
     }
 }
 
 /// Writes the file anew from the work files; returns how many groups that took.
 Count MergeRuns(std::string_view fileName, bool caseSensitive, Progress& progress) {
+    std::deque<FileLines> lines;
     std::deque<RunReader> workFiles;
     for (const std::string_view name : WORK_FILE_NAMES) {
-        workFiles.emplace_back(name, caseSensitive);
+        workFiles.emplace_back(lines.emplace_back(name), caseSensitive);
     }
     FileWriter file(FreeChannel(), fileName);
-    std::vector<Member> group;
-    Count groupCount = 0;
-    while (FormGroup(workFiles, group)) {
-        MergeGroup(group, file, progress);
-        ++groupCount;
+    RunMerge merge(workFiles);
+    while (const std::optional<std::string_view> line = merge.NextLine()) {
+        file.WriteLine(*line);
+        progress.Step();
     }
     file.Close();
-    return groupCount;
+    return merge.GroupCount();
 }
 
 }  // namespace
@@ -142,14 +141,15 @@ std::vector<std::string> FilesWrittenBySort(std::string_view fileName) {
     return names;
 }
 
-void MergeSortFile(std::string_view fileName, bool caseSensitive, std::size_t runMemory) {
+void MergeSortFile(std::string_view fileName, bool caseSensitive, SortMemory memory) {
     RequireSafeOutputs(FilesWrittenBySort(fileName));
     Progress progress;
-    if (!caseSensitive || !DistributeSortedRuns(fileName, runMemory, progress)) {
-        DistributeRuns(fileName, caseSensitive, progress);
+    if (!caseSensitive || !DistributeSortedRuns(fileName, memory.run, progress)) {
+        DistributeAfterPassesInMemory(fileName, caseSensitive, memory.passes, progress);
     }
     while (MergeRuns(fileName, caseSensitive, progress) > 1) {
-        DistributeRuns(fileName, caseSensitive, progress);
+        FileLines file(fileName);
+        DistributeRuns(file, caseSensitive, progress);
     }
     for (const std::string_view name : WORK_FILE_NAMES) {
         DeleteFile(name);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <optional>
 
 #include "text/letter_case.h"
 
@@ -14,14 +13,19 @@ constexpr ByteTable<char> UNCHANGED_BYTES = Tabulate([](char byte) { return byte
 
 }  // namespace
 
-RunReader::RunReader(std::string_view name, bool caseSensitive)
-    : lines_(FreeChannel(), name), weights_(caseSensitive ? UNCHANGED_BYTES : UPPER_CASE_TABLE) {
+RunReader::RunReader(LineSource& lines, bool caseSensitive)
+    : lines_(lines),
+      weights_(caseSensitive ? UNCHANGED_BYTES : UPPER_CASE_TABLE),
+      keepsLastLine_(lines.KeepsLastLine()) {
     AdvanceInRun();
 }
 
 bool RunReader::AdvanceInRun() {
-    previousText_ = waiting_.text;  // the next read may overwrite it
-    const Line previous{previousText_, waiting_.head};
+    Line previous = waiting_;
+    if (!keepsLastLine_) {
+        previousText_ = waiting_.text;  // the next read may overwrite it
+        previous.text = previousText_;
+    }
     const std::optional<std::string_view> text = lines_.ReadLine();
     if (!text) {
         exhausted_ = true;
@@ -42,13 +46,15 @@ std::weak_ordering RunReader::CompareTails(std::string_view left, std::string_vi
 }
 
 std::uint64_t RunReader::HeadOf(std::string_view text) const {
-    std::uint64_t head = 0;
-    std::size_t shift = HEAD_LENGTH * CHAR_BIT;
-    for (const char byte : text.substr(0, HEAD_LENGTH)) {
-        shift -= CHAR_BIT;
-        head |= std::uint64_t{Code(weights_[byte])} << shift;
+    const std::size_t length = std::min(text.size(), HEAD_LENGTH);
+    if (length == 0) {
+        return 0;
     }
-    return head;
+    std::uint64_t head = 0;
+    for (std::size_t at = 0; at < length; ++at) {
+        head = head << CHAR_BIT | Code(weights_[text[at]]);
+    }
+    return head << (HEAD_LENGTH - length) * CHAR_BIT;
 }
 
 }  // namespace zeilwerk

@@ -1,9 +1,10 @@
-// A text file as the sort sees it: one waiting line at a time, and the places where an ascending
-// run of lines ends.
+// Lines as the sort sees them: one waiting line at a time, and the places where an ascending run
+// of lines ends. They come from a file, or from a pass of the merge that runs in memory.
 #pragma once
 
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,10 +12,33 @@
 
 namespace zeilwerk {
 
+/// Where lines come from, one after the other.
+class LineSource {
+public:
+    virtual ~LineSource() = default;
+
+    /// The next line, valid until the next read; nothing at the end.
+    virtual std::optional<std::string_view> ReadLine() = 0;
+
+    /// Whether a line stays valid one read longer, until the read after the next.
+    virtual bool KeepsLastLine() const { return false; }
+};
+
+/// The lines of a file, open on a free channel.
+class FileLines final : public LineSource {
+public:
+    explicit FileLines(std::string_view name) : lines_(FreeChannel(), name) {}
+
+    std::optional<std::string_view> ReadLine() override { return lines_.ReadLine(); }
+
+private:
+    LineReader lines_;
+};
+
 class RunReader {
 public:
-    /// Opens the file on a free channel. Its first line is waiting then, if it has one.
-    RunReader(std::string_view name, bool caseSensitive);
+    /// Its first line is waiting then, if there is one.
+    RunReader(LineSource& lines, bool caseSensitive);
 
     bool IsExhausted() const { return exhausted_; }
     std::string_view WaitingLine() const { return waiting_.text; }
@@ -44,10 +68,11 @@ private:
     std::weak_ordering CompareTails(std::string_view left, std::string_view right) const;
     std::uint64_t HeadOf(std::string_view text) const;
 
-    LineReader lines_;
+    LineSource& lines_;
     const ByteTable<char>& weights_;
     Line waiting_;
     bool exhausted_ = false;
+    bool keepsLastLine_;
     std::string previousText_;
 };
 

@@ -54,17 +54,19 @@ std::string Joined(const std::vector<std::string>& lines) {
     return bytes;
 }
 
-/// Lines that often share their first bytes, some with an LF inside, none with one at the end.
+/// Lines that often share their first bytes or differ only in case, some with an LF inside, none
+/// with one at the end.
 std::vector<std::string> RandomLines(std::size_t count, std::size_t seed) {
-    constexpr std::string_view PREFIXES[] = {"", "Kapitel ", "Kapitel 1", "-+-+-+-+-+-+", "\x84"};
-    constexpr std::string_view PIECES[] = {"a",    "B", "b",  " ",    "\x8E",
+    constexpr std::string_view PREFIXES[] = {"", "Kapitel ", "kaPitel 1", "-+-+-+-+-+-+", "\x84"};
+    constexpr std::string_view PIECES[] = {"a",    "A", "B",  "b",    " ", "\x8E",
                                            "\x84", "z", "\n", "\n\r", "-"};
     std::minstd_rand random(static_cast<std::minstd_rand::result_type>(seed));
+    const auto below = [&random](std::size_t end) { return random() % end; };
     std::vector<std::string> lines(count);
     for (std::string& line : lines) {
-        line = PREFIXES[random() % std::size(PREFIXES)];
-        for (auto piece = random() % 12; piece > 0; --piece) {
-            line += PIECES[random() % std::size(PIECES)];
+        line = PREFIXES[below(std::size(PREFIXES))];
+        for (std::size_t piece = below(8); piece > 0; --piece) {
+            line += PIECES[below(std::size(PIECES))];
         }
         if (line.ends_with('\n')) {
             line += 'x';
@@ -73,41 +75,62 @@ std::vector<std::string> RandomLines(std::size_t count, std::size_t seed) {
     return lines;
 }
 
+std::vector<std::string> Sorted(std::vector<std::string> lines) {
+    std::ranges::sort(lines);
+    return lines;
+}
+
+std::vector<std::string> LinesOf(const std::string& name) {
+    std::vector<std::string> lines;
+    LineReader file(FreeChannel(), name);
+    while (const std::optional<std::string_view> line = file.ReadLine()) {
+        lines.emplace_back(*line);
+    }
+    return lines;
+}
+
 TEST_F(MergeSort, SortsByBytesInRunsOfAnySize) {
     // From a run for every line or two, which takes several passes, to one run for them all.
     for (const std::size_t runMemory :
-         {std::size_t{1}, std::size_t{100}, std::size_t{3000}, RUN_MEMORY}) {
+         {std::size_t{1}, std::size_t{100}, std::size_t{3000}, SortMemory{}.run}) {
         std::vector<std::string> lines = RandomLines(2000, runMemory);
         WriteFile("LISTE.ASC", Joined(lines));
-        MergeSortFile("LISTE.ASC", true, runMemory);
+        MergeSortFile("LISTE.ASC", true, {.run = runMemory});
         std::ranges::sort(lines);
         EXPECT_TRUE(ReadFile("LISTE.ASC") == Joined(lines)) << runMemory;
         EXPECT_EQ(FileNames(), std::vector<std::string>{"LISTE.ASC"});
     }
 }
 
-TEST_F(MergeSort, SortsWithoutCaseAcrossPasses) {
-    std::vector<std::string> lines = RandomLines(6000, 7);
-    WriteFile("LISTE.ASC", Joined(lines));
-    MergeSortFile("LISTE.ASC", false);
-    std::ranges::sort(lines);
-    std::vector<std::string> sorted;
-    LineReader file(FreeChannel(), "LISTE.ASC");
-    while (const std::optional<std::string_view> line = file.ReadLine()) {
-        sorted.emplace_back(*line);
+TEST_F(MergeSort, SortsWithoutCaseAsThePassesOnDiskDo) {
+    // Lines that differ only in case end up in the order that the merge on disk gives them,
+    // whether the early passes run in memory, only some of them fit, or none.
+    for (const std::size_t count : {0, 1, 9, 300, 6000}) {
+        const std::vector<std::string> lines = RandomLines(count, count);
+        WriteFile("LISTE.ASC", Joined(lines));
+        MergeSortFile("LISTE.ASC", false, {.passes = 0});
+        const std::vector<std::string> onDisk = LinesOf("LISTE.ASC");
+        EXPECT_TRUE(std::ranges::is_sorted(onDisk, {},
+                                           [](const std::string& line) { return ToUpper(line); }));
+        EXPECT_TRUE(Sorted(onDisk) == Sorted(lines));
+        for (const std::size_t passMemory :
+             {std::size_t{30}, std::size_t{3000}, SortMemory{}.passes}) {
+            WriteFile("LISTE.ASC", Joined(lines));
+            MergeSortFile("LISTE.ASC", false, {.passes = passMemory});
+            EXPECT_TRUE(LinesOf("LISTE.ASC") == onDisk) << count << " lines, " << passMemory;
+            EXPECT_EQ(FileNames(), std::vector<std::string>{"LISTE.ASC"});
+        }
     }
-    EXPECT_TRUE(
-        std::ranges::is_sorted(sorted, {}, [](const std::string& line) { return ToUpper(line); }));
-    std::ranges::sort(sorted);
-    EXPECT_TRUE(sorted == lines);
 }
 
-TEST_F(MergeSort, LeavesALineThatEndsInAnLfToTheMerge) {
+TEST_F(MergeSort, LeavesALineThatEndsInAnLfToThePassesOnDisk) {
     // Written with CR LF, the last line takes that CR with it when read from its work file again,
     // and the line behind it there too.
-    WriteFile("LISTE.ASC", "b\r\na\n");
-    MergeSortFile("LISTE.ASC", true);
-    EXPECT_EQ(ReadFile("LISTE.ASC"), "a\n\r\n\r\nb\r\n");
+    for (const bool caseSensitive : {true, false}) {
+        WriteFile("LISTE.ASC", "b\r\na\n");
+        MergeSortFile("LISTE.ASC", caseSensitive);
+        EXPECT_EQ(ReadFile("LISTE.ASC"), "a\n\r\n\r\nb\r\n");
+    }
 }
 
 }  // namespace

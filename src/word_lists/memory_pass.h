@@ -1,0 +1,86 @@
+// A pass of the external sort that runs in memory: it deals the ascending runs of its input to
+// eight queues in turn, as the pass on disk deals them to the work files, and hands out what its
+// merge of the queues writes. Early passes need only a few short runs at a time, so a chain of
+// them, each reading from the one before, spares the work files all but the later passes.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "word_lists/run_merge.h"
+#include "word_lists/run_reader.h"
+
+namespace zeilwerk {
+
+/// The memory that the passes of a chain share, counted by the bytes of the lines they hold.
+struct PassMemory {
+    std::size_t limit;
+    std::size_t used = 0;
+};
+
+/// Thrown when the passes would need more than their memory.
+struct PassMemoryFull {};
+
+/// Thrown for a line that ends in an LF. Written with CR LF, such a line joins the next one when
+/// it is read from a work file again, which no pass in memory can foresee.
+struct LineEndsInLf {};
+
+class MemoryPass final : public LineSource {
+public:
+    MemoryPass(LineSource& input, bool caseSensitive, PassMemory& memory);
+    MemoryPass(const MemoryPass&) = delete;
+    MemoryPass& operator=(const MemoryPass&) = delete;
+
+    /// The next line that the merge writes.
+    std::optional<std::string_view> ReadLine() override { return merge_.NextLine(); }
+
+    /// A line stays in its queue's latest two, and only its own work file reads on.
+    bool KeepsLastLine() const override { return true; }
+
+    Count GroupCount() const { return merge_.GroupCount(); }
+    std::size_t MemoryHeld() const { return held_; }
+
+private:
+    /// What a work file would hold: the lines dealt to it and not yet read.
+    class Queue final : public LineSource {
+    public:
+        explicit Queue(MemoryPass& pass) : pass_(pass) {}
+
+        void Add(std::string_view line);
+        std::optional<std::string_view> ReadLine() override;
+        bool KeepsLastLine() const override { return true; }
+
+    private:
+        void Consume(std::size_t bytes);
+
+        MemoryPass& pass_;
+
+        // Each line as its length in two bytes and its bytes, read from `start_` on.
+        std::vector<char> bytes_;
+        std::size_t start_ = 0;
+
+        // The two lines read last, taken out so that adding lines cannot move them.
+        std::array<std::string, 2> latest_;
+        std::size_t newest_ = 0;
+    };
+
+    /// Deals the next line of the input; false at its end.
+    bool DealLine();
+    void Hold(std::size_t bytes);
+    void Release(std::size_t bytes);
+
+    RunReader input_;
+    PassMemory& memory_;
+    std::size_t held_ = 0;
+    std::size_t dealingTo_ = 0;
+    std::deque<Queue> queues_;
+    std::deque<RunReader> workFiles_;
+    RunMerge merge_{workFiles_};
+};
+
+}  // namespace zeilwerk
