@@ -39,10 +39,10 @@ public:
     /// The next line that the merge writes.
     std::optional<std::string_view> ReadLine() override { return merge_.NextLine(); }
 
-    /// A line stays in its queue's latest two, and only its own work file reads on.
+    /// The merge's next step reads on only in the queue of the line that it handed out, which
+    /// keeps that line as the older of its latest two.
     bool KeepsLastLine() const override { return true; }
 
-    Count GroupCount() const { return merge_.GroupCount(); }
     std::size_t MemoryHeld() const { return held_; }
 
 private:
