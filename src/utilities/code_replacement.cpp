@@ -7,28 +7,47 @@ namespace zeilwerk {
 
 SingleCodeReplacer::SingleCodeReplacer(std::span<const CodePair> pairs, ByteSink copy)
     : copy_(std::move(copy)) {
-    treatments_ = Tabulate([pairs](char byte) -> Treatment {
+    for (int code = 0; code <= MAX_CODE; ++code) {
+        const char byte = ByteWithCode(code);
         const auto pair = std::ranges::find(pairs, byte, &CodePair::oldCode);
-        if (pair == pairs.end()) {
-            return {.newCode = byte, .isHit = false, .isWritten = true};
-        }
-        return {.newCode = pair->newCode, .isHit = true, .isWritten = pair->newCode != 0};
-    });
+        const bool isHit = pair != pairs.end();
+        newCodes_[byte] = isHit ? pair->newCode : byte;
+        hits_[byte] = isHit ? 1 : 0;
+        written_[byte] = isHit && pair->newCode == 0 ? 0 : 1;
+        removesCodes_ = removesCodes_ || written_[byte] == 0;
+    }
 }
 
 void SingleCodeReplacer::Feed(std::string_view block) {
-    // Hits come at random, so the loop has no branch: a removed code is simply overwritten.
     replaced_.resize(block.size());
-    char* end = replaced_.data();
+    char* const end = removesCodes_ ? TranslateAndRemove(block, replaced_.data())
+                                    : Translate(block, replaced_.data());
+    copy_({replaced_.data(), end});
+}
+
+// Every byte makes one byte, so each is written to its own place and nothing waits for the byte
+// before it.
+char* SingleCodeReplacer::Translate(std::string_view block, char* output) {
     Count hits = 0;
-    for (const char byte : block) {
-        const Treatment treatment = treatments_[byte];
-        *end = treatment.newCode;
-        end += treatment.isWritten ? 1 : 0;
-        hits += treatment.isHit ? 1 : 0;
+    for (std::size_t index = 0; index < block.size(); ++index) {
+        const char byte = block[index];
+        output[index] = newCodes_[byte];
+        hits += hits_[byte];
     }
     hitCount_ += hits;
-    copy_({replaced_.data(), end});
+    return output + block.size();
+}
+
+// Hits come at random, so the loop has no branch: a removed code is simply overwritten.
+char* SingleCodeReplacer::TranslateAndRemove(std::string_view block, char* output) {
+    Count hits = 0;
+    for (const char byte : block) {
+        *output = newCodes_[byte];
+        output += written_[byte];
+        hits += hits_[byte];
+    }
+    hitCount_ += hits;
+    return output;
 }
 
 CodeSequenceReplacer::CodeSequenceReplacer(CodeSequenceOptions options, ByteSink copy)

@@ -27,13 +27,14 @@ public:
     Count HitCount() const { return hitCount_; }
 
 private:
-    struct Treatment {
-        char newCode;
-        bool isHit;
-        bool isWritten;
-    };
+    char* Translate(std::string_view block, char* output);
+    char* TranslateAndRemove(std::string_view block, char* output);
 
-    ByteTable<Treatment> treatments_;
+    // Three tables of single bytes: the inner loops look up each byte and do not copy a struct.
+    ByteTable<char> newCodes_;
+    ByteTable<std::uint8_t> hits_;     ///< 1 for a byte that a pair takes
+    ByteTable<std::uint8_t> written_;  ///< 0 for a byte that is removed
+    bool removesCodes_ = false;
     ByteSink copy_;
     std::string replaced_;
     Count hitCount_ = 0;

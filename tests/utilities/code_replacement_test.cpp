@@ -23,12 +23,23 @@ TEST(CodeReplacement, ReplacesSingleCodes) {
         {"the new code 0 removes", {{'a', 0}}, "aba", "b", 2},
         {"0 and 26 are ordinary bytes", {{'\xFF', 'y'}}, "\0\x1A\xFF"sv, "\0\x1Ay"sv, 1},
     };
+    // A table that removes no code takes a road of its own. So each case runs again with a pair
+    // that removes a code the source lacks, which sends it down the general road.
+    constexpr CodePair REMOVES_ABSENT_CODE{'\x01', 0};
     for (const auto& [what, pairs, source, expected, hits] : cases) {
-        std::string copy;
-        SingleCodeReplacer replacer(pairs, AppendingTo(copy));
-        FeedInBlocks(replacer, source, 2);
-        EXPECT_EQ(copy, expected) << what;
-        EXPECT_EQ(replacer.HitCount(), hits) << what;
+        for (const bool withRemoval : {false, true}) {
+            std::vector<CodePair> table = pairs;
+            if (withRemoval) {
+                table.push_back(REMOVES_ABSENT_CODE);
+            }
+            for (const std::size_t blockSize : TEST_BLOCK_SIZES) {
+                std::string copy;
+                SingleCodeReplacer replacer(table, AppendingTo(copy));
+                FeedInBlocks(replacer, source, blockSize);
+                EXPECT_EQ(copy, expected) << what << withRemoval << blockSize;
+                EXPECT_EQ(replacer.HitCount(), hits) << what << withRemoval << blockSize;
+            }
+        }
     }
 }
 
