@@ -11,6 +11,12 @@
 
 namespace zeilwerk {
 
+/// Lines as they stand in the source, each with its CR LF.
+struct PlainLines {
+    std::string_view bytes;
+    Count count = 0;
+};
+
 class LineReader {
 public:
     LineReader(Channel channel, std::string_view name) : bytes_(channel, name) {}
@@ -29,6 +35,12 @@ public:
         return line;
     }
 
+    /// As many of the next lines as the current block holds whole, valid until the next read, if
+    /// their bytes are what ReadLine would give with CR LF after each: each ends in CR LF, the CR
+    /// not behind an LF, and none holds a NUL or is too long. None where the next line is not such
+    /// a line; ReadLine then takes it. A rule that sees bytes, not lines, spares itself the lines.
+    PlainLines ReadPlainLines();
+
     /// Where the next line begins, and the way back to such a place.
     Count Offset() const { return blockEnd_ - static_cast<Count>(unread_.size()); }
     void Seek(Count offset);
@@ -44,6 +56,7 @@ private:
     std::string_view unread_;
     Count blockEnd_ = 0;
     bool blockHasNul_ = false;
+    bool blockTested_ = false;  ///< whether its plain lines were looked for as a whole
     bool eofMarkReached_ = false;
     std::string gathered_;
 };

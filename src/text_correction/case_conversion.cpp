@@ -83,7 +83,9 @@ std::string InsideWord(const Options& options, char byte) {
 }  // namespace
 
 CaseConverter::CaseConverter(const Options& options)
-    : options_(options), tracksWords_(options.mode == WORD_CAPITALS || options.keepFirstLetter) {
+    : options_(options),
+      tracksWords_(options.mode == WORD_CAPITALS || options.keepFirstLetter),
+      needsSteps_(tracksWords_ || options.umlautDigraph || options.expandSharpS) {
     for (const WordState state : {WORD_START, IN_WORD}) {
         steps_[state] = Tabulate([this, state](char byte) { return StepFor(state, byte); });
     }
@@ -113,9 +115,8 @@ CaseConverter::Step CaseConverter::StepFor(WordState state, char byte) const {
 
 std::string_view CaseConverter::Convert(std::string_view line) {
     char* output = buffer_.Start(2 * line.size());
-    const bool needsSteps = tracksWords_ || options_.umlautDigraph || options_.expandSharpS;
-    return buffer_.UpTo(needsSteps ? WriteStepByStep(output, line)
-                                   : WriteByteForByte(output, line));
+    return buffer_.UpTo(needsSteps_ ? WriteStepByStep(output, line)
+                                    : WriteByteForByte(output, line));
 }
 
 char* CaseConverter::WriteByteForByte(char* output, std::string_view line) const {

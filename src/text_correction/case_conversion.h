@@ -20,6 +20,10 @@ public:
     /// The converted line. It is valid until the next call.
     std::string_view Convert(std::string_view line);
 
+    /// Whether each byte becomes one byte, wherever it stands. Then many lines may be converted at
+    /// once, line ends and all, for a line end stays as it is.
+    bool GoesByteForByte() const { return !needsSteps_; }
+
 private:
     enum WordState : std::uint8_t { WORD_START, IN_WORD };
 
@@ -35,6 +39,7 @@ private:
 
     TextConversionOptions options_;
     bool tracksWords_;
+    bool needsSteps_;
     std::array<ByteTable<Step>, 2> steps_;
     RuleOutputBuffer buffer_;
 };

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
+#include <type_traits>
 
 #include "dialogue/file_tool.h"
 #include "dialogue/progress.h"
@@ -105,6 +107,46 @@ Options AskOptions(ConversionMode mode) {
     return options;
 }
 
+template <typename Converter>
+void ConvertLineByLine(const Options& options, Converter& converter, LineReader& source,
+                       FileWriter& copy, Progress& progress) {
+    const std::string indent = Blanks(options.indentWidth);
+    ForEachLine(source, progress, [&](std::string_view line) {
+        copy.Write(indent);
+        copy.WriteLine(converter.Convert(options.trimLineBlanks ? Trim(line) : line));
+    });
+}
+
+/// Where each byte becomes one byte and lines are neither trimmed nor indented, plain lines are
+/// converted a block at a time, and only the others one by one.
+void ConvertPlainLinesAtOnce(CaseConverter& converter, LineReader& source, FileWriter& copy,
+                             Progress& progress) {
+    while (true) {
+        if (const PlainLines lines = source.ReadPlainLines(); lines.count > 0) {
+            copy.Write(converter.Convert(lines.bytes));
+            progress.Advance(lines.count);
+        } else if (const std::optional<std::string_view> line = source.ReadLine()) {
+            copy.WriteLine(converter.Convert(*line));
+            progress.Step();
+        } else {
+            break;
+        }
+    }
+    progress.Draw();
+}
+
+template <typename Converter>
+void Convert(const Options& options, Converter& converter, LineReader& source, FileWriter& copy,
+             Progress& progress) {
+    if constexpr (std::is_same_v<Converter, CaseConverter>) {
+        if (converter.GoesByteForByte() && !options.trimLineBlanks && options.indentWidth == 0) {
+            ConvertPlainLinesAtOnce(converter, source, copy, progress);
+            return;
+        }
+    }
+    ConvertLineByLine(options, converter, source, copy, progress);
+}
+
 /// Returns the number of lines.
 template <typename Converter>
 Count WriteCopy(const Options& options, int progressRow) {
@@ -114,12 +156,8 @@ Count WriteCopy(const Options& options, int progressRow) {
     FileWriter copy(COPY_CHANNEL, shared.copyFileName);
     PrintAt(COPY_NAME_ROW, PROGRESS_COLUMN, "Datei <", shared.copyFileName, "> wird kreiert ... ");
     Converter converter(options);
-    const std::string indent = Blanks(options.indentWidth);
     Progress progress = ProgressLine(progressRow, "Bearbeitet wird Zeilen-Nr.");
-    ForEachLine(source, progress, [&](std::string_view line) {
-        copy.Write(indent);
-        copy.WriteLine(converter.Convert(options.trimLineBlanks ? Trim(line) : line));
-    });
+    Convert(options, converter, source, copy, progress);
     copy.Write(EOF_MARK);
     copy.Close();
     return progress.Total();

@@ -1,5 +1,7 @@
 #include "platform/line_reader.h"
 
+#include <algorithm>
+
 #include "support/sandbox.h"
 
 namespace zeilwerk {
@@ -19,6 +21,43 @@ protected:
         }
         return lines;
     }
+
+    /// Whether a pass that takes plain lines at once and the others one by one makes the copy that
+    /// ReadLine gives: the lines with CR LF after each, and as many.
+    static void ExpectCopyLineByLine(std::string_view bytes) {
+        WriteFile("T", bytes);
+        std::string lineByLine;
+        Count lines = 0;
+        {
+            LineReader reader(SOURCE_CHANNEL, "T");
+            while (const auto line = reader.ReadLine()) {
+                lineByLine += std::string(*line) + "\r\n";
+                ++lines;
+            }
+        }
+        LineReader reader(SOURCE_CHANNEL, "T");
+        std::string atOnce;
+        Count linesAtOnce = 0;
+        while (true) {
+            const PlainLines plain = reader.ReadPlainLines();
+            atOnce += plain.bytes;
+            linesAtOnce += plain.count;
+            if (plain.count > 0) {
+                continue;
+            }
+            const auto line = reader.ReadLine();
+            if (!line) {
+                break;
+            }
+            atOnce += std::string(*line) + "\r\n";
+            ++linesAtOnce;
+        }
+        EXPECT_EQ(linesAtOnce, lines);
+        if (atOnce != lineByLine) {
+            ADD_FAILURE() << "the copies differ from byte "
+                          << std::ranges::mismatch(atOnce, lineByLine).in1 - atOnce.begin();
+        }
+    }
 };
 
 TEST_F(LineInput, SplitsAlikeWhereverABlockEnds) {
@@ -37,11 +76,40 @@ TEST_F(LineInput, SplitsAlikeWhereverABlockEnds) {
     constexpr int FILLER_LINES = 4;
     for (const auto& [bytes, expected] : cases) {
         EXPECT_EQ(LinesOf(bytes), expected);
+        ExpectCopyLineByLine(bytes);
         for (std::size_t inFirstBlock = 0; inFirstBlock <= bytes.size(); ++inFirstBlock) {
             const std::string filler(ByteReader::BLOCK_SIZE / FILLER_LINES - 2, 'x');
-            const Lines lines =
-                LinesOf(Times(FILLER_LINES, filler + "\r\n").substr(inFirstBlock) + bytes);
+            const std::string source =
+                Times(FILLER_LINES, filler + "\r\n").substr(inFirstBlock) + bytes;
+            const Lines lines = LinesOf(source);
             EXPECT_EQ(Lines(lines.begin() + FILLER_LINES, lines.end()), expected) << inFirstBlock;
+            ExpectCopyLineByLine(source);
+        }
+    }
+}
+
+// Plain lines are taken a block at a time when the whole rest of the block is plain, and line by
+// line when it is not; either way a pass makes the copy that ReadLine would.
+TEST_F(LineInput, TakesPlainLinesAsReadLineWould) {
+    const std::string plain = "ab\r\n\r\ncd\r\n";
+    const std::string cases[] = {
+        plain,
+        plain + "e",
+        plain + "e\r",
+        plain + "e\nf\r\n" + plain,
+        plain + "e\n\rf\r\n" + plain,
+        plain + "e\r\r\n" + plain,
+        "\n" + plain,
+        plain + "e\0f\r\n"s + plain,
+        plain + "e\x1A\r\n" + plain,
+    };
+    // A block of plain lines; each case is cut by a block's end at every place.
+    const std::string filler = Times(64, std::string(1022, 'x') + "\r\n");
+    for (const std::string& bytes : cases) {
+        ExpectCopyLineByLine(bytes);
+        for (std::size_t inFirstBlock = 0; inFirstBlock <= bytes.size(); ++inFirstBlock) {
+            SCOPED_TRACE(bytes + std::to_string(inFirstBlock));
+            ExpectCopyLineByLine(filler.substr(inFirstBlock) + bytes + filler);
         }
     }
 }
@@ -50,6 +118,19 @@ TEST_F(LineInput, ALineHoldsAtMost32767Bytes) {
     const std::string longest(32767, 'x');
     EXPECT_EQ(LinesOf(Times(3, longest + "\r\n")), Lines(3, longest));
     EXPECT_EQ(ErrorOf([&] { LinesOf(longest + "x\r\nA"); }), 5);
+
+    const std::string lines = "ab\r\n" + longest + "\r\nc\r\n";
+    ExpectCopyLineByLine(lines);
+    // The plain lines before a long one are taken, in its block or in the one before.
+    for (const std::string& before : {std::string("ab\r\n"), lines}) {
+        WriteFile("T", before + longest + "x\r\nd\r\n");
+        LineReader reader(SOURCE_CHANNEL, "T");
+        const PlainLines beforeLongLine = reader.ReadPlainLines();
+        EXPECT_EQ(beforeLongLine.bytes, before);
+        EXPECT_EQ(beforeLongLine.count, std::ranges::count(before, '\n'));
+        EXPECT_EQ(reader.ReadPlainLines().count, 0);
+        EXPECT_EQ(ErrorOf([&] { reader.ReadLine(); }), 5);
+    }
 }
 
 }  // namespace

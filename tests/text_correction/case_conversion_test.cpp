@@ -47,5 +47,43 @@ TEST(CaseConversion, FollowsModeAndOptions) {
     }
 }
 
+// A pass gives a conversion that goes byte for byte many lines at once, line ends and all.
+TEST(CaseConversion, ConvertsPlainLinesAtOnceAsOneByOne) {
+    std::string everyByte;
+    for (int code = 0; code <= MAX_CODE; ++code) {
+        everyByte += code == Code(CR) || code == Code(LF) ? ' ' : ByteWithCode(code);
+    }
+    const std::string lines[] = {"", everyByte, std::string("Bäume Straße ÿ ê ß"_dos),
+                                 std::string("ÄRGER ╥"_dos)};
+    const struct {
+        Options options;
+        bool goesByteForByte;
+    } cases[] = {
+        {{.mode = UPPER_CASE}, true},
+        {{.mode = UPPER_CASE, .convertSpecialLetters = true, .accentPlain = true}, true},
+        {{.mode = LOWER_CASE}, true},
+        {{.mode = LOWER_CASE, .convertSpecialLetters = true}, true},
+        {{.mode = UPPER_CASE, .expandSharpS = true}, false},
+        {{.mode = UPPER_CASE, .convertSpecialLetters = true, .umlautDigraph = true}, false},
+        {{.mode = LOWER_CASE, .keepFirstLetter = true}, false},
+        {{.mode = WORD_CAPITALS}, false},
+    };
+    for (const auto& [options, goesByteForByte] : cases) {
+        CaseConverter converter(options);
+        EXPECT_EQ(converter.GoesByteForByte(), goesByteForByte);
+        if (goesByteForByte) {
+            std::string oneByOne;
+            for (const std::string& line : lines) {
+                oneByOne += std::string(converter.Convert(line)) + "\r\n";
+            }
+            std::string atOnce;
+            for (const std::string& line : lines) {
+                atOnce += line + "\r\n";
+            }
+            EXPECT_EQ(converter.Convert(atOnce), oneByOne);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zeilwerk
