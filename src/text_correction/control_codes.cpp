@@ -1,6 +1,7 @@
 #include "text_correction/control_codes.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace zeilwerk {
@@ -8,11 +9,19 @@ namespace {
 
 using Options = ControlCodeOptions;
 
+/// The byte that becomes a CR when bit 7 is cleared.
+constexpr char CR_WITH_HIGH_BIT = '\x8D';
+
+constexpr Count UNLIMITED = std::numeric_limits<Count>::max();
+
+/// The most bytes that one byte can become: blanks for a TAB, or CR LF.
+constexpr std::size_t MAX_GROWTH = std::max<std::size_t>(Options::MAX_TAB_SPACES, LINE_END.size());
+
 Count LongestLineEndRun(const Options& options) {
     if (options.noBlankLines) {
         return 1;
     }
-    return options.oneBlankLine ? 2 : std::numeric_limits<Count>::max();
+    return options.oneBlankLine ? 2 : UNLIMITED;
 }
 
 char* Write(char* output, char byte) {
@@ -27,25 +36,53 @@ char* WriteUnless(bool dropped, char* output, char byte) {
 }  // namespace
 
 ControlCodeFilter::ControlCodeFilter(const Options& options)
-    : options_(options), longestRun_(LongestLineEndRun(options)) {}
+    : options_(options), longestRun_(LongestLineEndRun(options)) {
+    // Without a limit on line ends a byte becomes the same wherever it stands. So the rule tells
+    // once what each becomes, and if that is never more than one byte, a table serves.
+    goesByTable_ = longestRun_ == UNLIMITED;
+    for (int code = 0; code <= MAX_CODE && goesByTable_; ++code) {
+        std::array<char, MAX_GROWTH> becomes{};
+        const char byte = ByteWithCode(code);
+        const std::ptrdiff_t length = WriteByte(becomes.data(), byte) - becomes.data();
+        goesByTable_ = length <= 1;
+        newBytes_[byte] = becomes.front();
+        written_[byte] = length == 1 ? 1 : 0;
+    }
+    crRun_ = 0;
+    lfRun_ = 0;
+}
 
 ControlCodeFilter::Result ControlCodeFilter::Filter(std::string_view block) {
+    const Count carriageReturns =
+        CountByte(block, CR) + (options_.wordStarToAscii ? CountByte(block, CR_WITH_HIGH_BIT) : 0);
+    if (goesByTable_) {
+        return {buffer_.UpTo(WriteByTable(buffer_.Start(block.size()), block)), carriageReturns};
+    }
     const std::size_t growth = std::max<std::size_t>(options_.tabSpaces, LINE_END.size());
-    const bool clearsHighBit = options_.wordStarToAscii;
     char* output = buffer_.Start(block.size() * growth);
-    Count carriageReturns = 0;
     for (const char original : block) {
-        const char byte = clearsHighBit ? WithoutHighBit(original) : original;
-        if (IsControlCode(byte)) {
-            carriageReturns += byte == CR ? 1 : 0;
-            output = WriteControlCode(output, byte);
-        } else {
-            crRun_ = 0;
-            lfRun_ = 0;
-            *output++ = byte;
-        }
+        output = WriteByte(output, original);
     }
     return {buffer_.UpTo(output), carriageReturns};
+}
+
+// Removed bytes come at random, so the loop has no branch: a removed byte is simply overwritten.
+char* ControlCodeFilter::WriteByTable(char* output, std::string_view block) const {
+    for (const char byte : block) {
+        *output = newBytes_[byte];
+        output += written_[byte];
+    }
+    return output;
+}
+
+char* ControlCodeFilter::WriteByte(char* output, char original) {
+    const char byte = options_.wordStarToAscii ? WithoutHighBit(original) : original;
+    if (IsControlCode(byte)) {
+        return WriteControlCode(output, byte);
+    }
+    crRun_ = 0;
+    lfRun_ = 0;
+    return Write(output, byte);
 }
 
 char* ControlCodeFilter::WriteControlCode(char* output, char code) {

@@ -2,6 +2,7 @@
 // are limited. It sees bytes, not lines, so a byte 26 is data like any other.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "text/bytes.h"
@@ -44,6 +45,8 @@ public:
     Result Filter(std::string_view block);
 
 private:
+    char* WriteByTable(char* output, std::string_view block) const;
+    char* WriteByte(char* output, char original);
     char* WriteControlCode(char* output, char code);
     char* WriteOtherCode(char* output, char code);
     char* WriteLineBreak(char* output);
@@ -52,6 +55,12 @@ private:
     Count longestRun_;
     Count crRun_ = 0;  ///< the CRs met since the last byte of text
     Count lfRun_ = 0;
+
+    /// Whether each byte becomes the same one byte or none, wherever it stands, as the tables say.
+    bool goesByTable_ = true;
+    ByteTable<char> newBytes_;
+    ByteTable<std::uint8_t> written_;  ///< 0 for a byte that is removed
+
     RuleOutputBuffer buffer_;
 };
 

@@ -30,19 +30,27 @@ TEST(ControlCodes, AreHandledByTheOptionsWhereverBlocksEnd) {
          {.noBlankLines = true, .eofToLineBreak = true},
          "x\r\n\x1Ay\x1A\x1A",
          "x\r\ny\r\n"},
+        {"bit 7 by itself", {.wordStarToAscii = true}, "\xE1\r\x8D\xA0", "a\r\r "},
         {"bit 7 goes first",
          {.noBlankLines = true, .wordStarToAscii = true},
          "\xE1\r\x8D\xA0",
          "a\r "},
     };
+    // Where a byte becomes one byte or none, wherever it stands, a table serves. So each case runs
+    // again with a limit on blank lines that its source does not reach, which sends it down the
+    // general road.
     for (const auto& [what, options, source, expected] : cases) {
-        EXPECT_EQ(ControlCodeFilter(options).Filter(source).bytes, expected) << what;
-        ControlCodeFilter filter(options);
-        std::string copy;
-        for (const char byte : source) {
-            copy += filter.Filter({&byte, 1}).bytes;
+        for (const bool limited : {false, true}) {
+            ControlCodeOptions chosen = options;
+            chosen.oneBlankLine = chosen.oneBlankLine || limited;
+            EXPECT_EQ(ControlCodeFilter(chosen).Filter(source).bytes, expected) << what << limited;
+            ControlCodeFilter filter(chosen);
+            std::string copy;
+            for (const char byte : source) {
+                copy += filter.Filter({&byte, 1}).bytes;
+            }
+            EXPECT_EQ(copy, expected) << what << limited;
         }
-        EXPECT_EQ(copy, expected) << what;
     }
 }
 
@@ -51,6 +59,11 @@ TEST(ControlCodes, AMegabyteOfLineEndsIsOneRun) {
     const auto [bytes, carriageReturns] = filter.Filter(Times(500'000, "\x8D\n"));
     EXPECT_EQ(bytes, "\r\n");
     EXPECT_EQ(carriageReturns, 500'000);
+
+    ControlCodeFilter byTable({.wordStarToAscii = true});
+    const auto unlimited = byTable.Filter(Times(3, "\x8D\n"));
+    EXPECT_EQ(unlimited.bytes, Times(3, "\r\n"));
+    EXPECT_EQ(unlimited.carriageReturns, 3);
 }
 
 }  // namespace
