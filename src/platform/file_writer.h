@@ -24,7 +24,8 @@ public:
     static FileWriter AppendingToHostPath(Channel channel, const HostPath& path);
 
     void Write(std::string_view bytes) {
-        if (bytes.size() > BUFFER_SIZE - used_) {
+        // A piece that would fill the buffer goes past it: copying it in first gains nothing.
+        if (bytes.size() >= BUFFER_SIZE - used_) {
             WritePastBuffer(bytes);
             return;
         }
