@@ -20,6 +20,7 @@ public:
     std::string_view ReadBlock(std::size_t most = BLOCK_SIZE);
 
     Count Size() const { return file_.Size(); }
+    const OpenFile& File() const { return file_; }
     Count Offset() const { return offset_; }
     void Seek(Count offset) { offset_ = offset; }
     void Close() { file_.Close(); }

@@ -1,5 +1,6 @@
 #include "platform/file_writer.h"
 
+#include <optional>
 #include <utility>
 
 #include "platform/drives.h"
@@ -34,6 +35,21 @@ void FileWriter::WriteWholeLine(std::string_view text) {
         file_.Truncate(start);
         throw;
     }
+}
+
+std::size_t FileWriter::CopyFrom(ByteReader& source, std::size_t most) {
+    Flush();
+    if (systemCopies_) {
+        if (const std::optional<std::size_t> copied =
+                file_.CopyFrom(source.File(), source.Offset(), most)) {
+            source.Seek(source.Offset() + static_cast<Count>(*copied));
+            return *copied;
+        }
+        systemCopies_ = false;
+    }
+    const std::string_view block = source.ReadBlock(most);
+    Write(block);
+    return block.size();
 }
 
 void FileWriter::Flush() {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/byte_reader.h"
 #include "platform/files.h"
 
 namespace zeilwerk {
@@ -45,6 +46,10 @@ public:
     /// file is cut back to where they began, and the error stands.
     void WriteWholeLine(std::string_view text);
 
+    /// Appends the next bytes of a source, at most so many, and returns how many; none at its end.
+    /// The system copies them where it can, without a pass through this program.
+    std::size_t CopyFrom(ByteReader& source, std::size_t most);
+
     void Flush();
     void Close();
 
@@ -57,6 +62,7 @@ private:
     OpenFile file_;
     std::vector<char> buffer_;
     std::size_t used_ = 0;
+    bool systemCopies_ = true;  ///< until the system has said that it cannot
 };
 
 }  // namespace zeilwerk

@@ -1,5 +1,6 @@
 #include "utilities/join_dialogue.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,21 +32,49 @@ void Announce(std::string_view targetName) {
     }
 }
 
+/// The line feeds of a part between two offsets. The part is read there and put back where it was.
+Count LineFeedsBetween(ByteReader& part, Count from, Count to) {
+    const Count resume = part.Offset();
+    part.Seek(from);
+    Count lineFeeds = 0;
+    while (part.Offset() < to) {
+        const std::string_view block = part.ReadBlock(
+            static_cast<std::size_t>(std::min<Count>(to - part.Offset(), ByteReader::BLOCK_SIZE)));
+        if (block.empty()) {
+            break;
+        }
+        lineFeeds += CountLineFeeds(block);
+    }
+    part.Seek(resume);
+    return lineFeeds;
+}
+
+// The system copies each part, as it would for any other copy. Only when the progress is shown
+// are the lines copied so far counted; and at a part's end nothing is drawn, for the next part or
+// the closing message takes the row before the screen is shown again.
+void AppendPart(FileWriter& target, const std::string& name, std::string_view targetName) {
+    constexpr std::size_t PIECE = 4 * 1024 * 1024;
+    ByteReader part(SOURCE_CHANNEL, name);
+    Count counted = 0;
+    Count lineFeeds = 0;
+    Progress progress([&](Count copied) {
+        lineFeeds += LineFeedsBetween(part, counted, copied);
+        counted = copied;
+        PrintOnWorkRow(WORK_ROW, PROGRESS_COLUMN, "Datei ", name, " : Zeilen-Nr.", lineFeeds + 1,
+                       " >> ", targetName);
+    });
+    while (const std::size_t copied = target.CopyFrom(part, PIECE)) {
+        progress.Advance(static_cast<Count>(copied));
+    }
+}
+
 void AppendParts(const std::vector<std::string>& names, std::string_view targetName) {
     for (const std::string& name : names) {
         ProtectInput(name);
     }
-    FileWriter target(COPY_CHANNEL, targetName, FileWriter::Mode::Append);
+    FileWriter target(COPY_CHANNEL, targetName, FileWriter::Mode::Extend);
     for (const std::string& name : names) {
-        ByteReader part(SOURCE_CHANNEL, name);
-        Progress progress([&](Count lines) {
-            PrintOnWorkRow(WORK_ROW, PROGRESS_COLUMN, "Datei ", name, " : Zeilen-Nr.", lines + 1,
-                           " >> ", targetName);
-        });
-        ForEachBlock(part, progress, [&target](std::string_view block) {
-            target.Write(block);
-            return CountLineFeeds(block);
-        });
+        AppendPart(target, name, targetName);
     }
     target.Close();
 }

@@ -48,6 +48,18 @@ TEST_F(SplitJoinMix, LeftoversStayAndAJoinAppendsUpToTheFirstGap) {
     EXPECT_EQ(ReadFile("asc.neu"), "asc.neu" + ReadFile("a.txt") + "asc.003");
 }
 
+// The system copies a large part piece by piece, and the lines copied so far are counted when
+// they are shown.
+TEST_F(SplitJoinMix, AJoinShowsTheLineOfEachPartAsFarAsItIsCopied) {
+    WriteFile("bin.001", Times(1'250'000, "abc\n"));
+    WriteFile("bin.002", "a\nb");
+    RunInteractive("75wb");
+    EXPECT_TRUE(Saw("Datei BIN.001 : Zeilen-Nr. 1048577  >> BIN.NEU"));
+    EXPECT_TRUE(Saw("Datei BIN.001 : Zeilen-Nr. 1250001  >> BIN.NEU"));
+    EXPECT_TRUE(Saw("Datei BIN.002 : Zeilen-Nr. 2  >> BIN.NEU"));
+    EXPECT_EQ(ReadFile("BIN.NEU").size(), 5'000'003);
+}
+
 TEST_F(SplitJoinMix, ASplitIsRefusedOnlyIfItWouldReachItsSource) {
     WriteFile("ASC.001", "alt");
     WriteFile("asc.002", "a\nb\n");
