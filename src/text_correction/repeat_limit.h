@@ -27,8 +27,10 @@ public:
     std::string_view Limit(std::string_view block);
 
 private:
-    bool IsOverLimit(char byte) const;
-    bool IsSurplusBlank(char byte) const;
+    char* CutRuns(char* output, std::string_view block);
+    char* WriteStepByStep(char* output, std::string_view block);
+    bool IsOverLimit(char byte, Count run) const;
+    bool IsSurplusBlank(char byte, Count run) const;
 
     RepeatLimitOptions options_;
     char lastByte_ = 0;

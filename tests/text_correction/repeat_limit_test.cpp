@@ -14,6 +14,7 @@ TEST(RepeatLimit, CutsRuns) {
         std::string_view expected;
     } cases[] = {
         {{.maxRepeat = 3}, "aaaaabbb", "aaabbb"},
+        {{.limitedCode = 'b'}, "aabbbcbb", "aabcb"},
         {{}, {"\0\0\r\n\r\n", 6}, {"\0\r\n\r\n", 5}},
         {{.maxRepeat = 2, .limitedCode = '-', .omissionMark = '~'}, "xxx-----y--", "xxx--~y--"},
         {{.maxRepeat = 5, .singleBlanks = true}, "a   bb", "a bb"},
@@ -22,8 +23,21 @@ TEST(RepeatLimit, CutsRuns) {
          "a b ~c"},
         {{.maxRepeat = 2, .replaceEofMarks = true}, "\x1A\x1A\x1Ax", "\r\n\r\nx"},
     };
+    // Where bytes are only cut, a road of its own serves. So each case runs again with the
+    // replacement of bytes 26, which no source but the last holds and which sends it down the
+    // general road; and once more a byte at a time, since a run goes on from block to block.
     for (const auto& [options, source, expected] : cases) {
-        EXPECT_EQ(RepeatLimiter(options).Limit(source), expected);
+        for (const bool general : {false, true}) {
+            RepeatLimitOptions chosen = options;
+            chosen.replaceEofMarks = chosen.replaceEofMarks || general;
+            EXPECT_EQ(RepeatLimiter(chosen).Limit(source), expected) << source << general;
+            RepeatLimiter limiter(chosen);
+            std::string byBytes;
+            for (const char byte : source) {
+                byBytes += limiter.Limit({&byte, 1});
+            }
+            EXPECT_EQ(byBytes, expected) << source << general;
+        }
     }
 }
 
