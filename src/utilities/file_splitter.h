@@ -36,8 +36,7 @@ public:
     Count LinesInPart() const { return lineCount_; }
 
 private:
-    std::optional<std::size_t> EndOfPart(std::string_view text) const;
-    void AddToPart(std::string_view bytes);
+    std::optional<std::size_t> EndOfPart(std::string_view text, Count lineFeeds) const;
 
     FileSplitOptions options_;
     ByteSink part_;

@@ -90,7 +90,10 @@ int WriteParts(const FileSplitOptions& options, const PartFiles& parts, int work
                        parts.Name(splitter.PartNumber()), " : Zeilen-Nr.",
                        splitter.LinesInPart() + 1);
     });
-    RunBlockRule(splitter, source, progress);
+    // The progress shows the splitter's own count of lines. So a block only has to tell whether a
+    // line has ended in it, which spares counting its line feeds once more.
+    RunBlockRule(splitter, source, progress,
+                 [](std::string_view block) { return Contains(block, LF) ? 1 : 0; });
     part->Close();
     return splitter.PartNumber();
 }
