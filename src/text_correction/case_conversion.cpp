@@ -119,9 +119,25 @@ std::string_view CaseConverter::Convert(std::string_view line) {
                                     : WriteByteForByte(output, line));
 }
 
+// Four bytes at a time, all looked up before any is stored: the compiler may then store them
+// together, and the loop costs less for each byte.
 char* CaseConverter::WriteByteForByte(char* output, std::string_view line) const {
-    return std::transform(line.begin(), line.end(), output,
-                          [this](char byte) { return steps_[IN_WORD][byte].letters.front(); });
+    const ByteTable<Step>& steps = steps_[IN_WORD];
+    std::size_t index = 0;
+    for (; index + 4 <= line.size(); index += 4) {
+        const char first = steps[line[index]].letters.front();
+        const char second = steps[line[index + 1]].letters.front();
+        const char third = steps[line[index + 2]].letters.front();
+        const char fourth = steps[line[index + 3]].letters.front();
+        output[index] = first;
+        output[index + 1] = second;
+        output[index + 2] = third;
+        output[index + 3] = fourth;
+    }
+    for (; index < line.size(); ++index) {
+        output[index] = steps[line[index]].letters.front();
+    }
+    return output + line.size();
 }
 
 char* CaseConverter::WriteStepByStep(char* output, std::string_view line) const {
