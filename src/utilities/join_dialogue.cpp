@@ -60,8 +60,10 @@ void AppendPart(FileWriter& target, const std::string& name, std::string_view ta
     Progress progress([&](Count copied) {
         lineFeeds += LineFeedsBetween(part, counted, copied);
         counted = copied;
-        PrintOnWorkRow(WORK_ROW, PROGRESS_COLUMN, "Datei ", name, " : Zeilen-Nr.", lineFeeds + 1,
-                       " >> ", targetName);
+        if (lineFeeds > 0) {  // the row changes at a part's first line feed
+            PrintOnWorkRow(WORK_ROW, PROGRESS_COLUMN, "Datei ", name, " : Zeilen-Nr.",
+                           lineFeeds + 1, " >> ", targetName);
+        }
     });
     while (const std::size_t copied = target.CopyFrom(part, PIECE)) {
         progress.Advance(static_cast<Count>(copied));

@@ -53,11 +53,13 @@ TEST_F(SplitJoinMix, LeftoversStayAndAJoinAppendsUpToTheFirstGap) {
 TEST_F(SplitJoinMix, AJoinShowsTheLineOfEachPartAsFarAsItIsCopied) {
     WriteFile("bin.001", Times(1'250'000, "abc\n"));
     WriteFile("bin.002", "a\nb");
+    WriteFile("bin.003", "no line feed");
     RunInteractive("75wb");
+    EXPECT_FALSE(Saw("Datei BIN.003"));
     EXPECT_TRUE(Saw("Datei BIN.001 : Zeilen-Nr. 1048577  >> BIN.NEU"));
     EXPECT_TRUE(Saw("Datei BIN.001 : Zeilen-Nr. 1250001  >> BIN.NEU"));
     EXPECT_TRUE(Saw("Datei BIN.002 : Zeilen-Nr. 2  >> BIN.NEU"));
-    EXPECT_EQ(ReadFile("BIN.NEU").size(), 5'000'003);
+    EXPECT_EQ(ReadFile("BIN.NEU").size(), 5'000'015);
 }
 
 TEST_F(SplitJoinMix, ASplitIsRefusedOnlyIfItWouldReachItsSource) {
