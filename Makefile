@@ -22,6 +22,7 @@ test:
 
 # `make bench ROWS=sort` runs only the rows with that in their name.
 bench: all
+	@tools/install-missing bench
 	cmake --build $(BUILD) -j $(JOBS) --target zeilwerk_bench
 	cd $(BUILD) && bench/zeilwerk_bench "$(ROWS)"
 

@@ -17,21 +17,25 @@ constexpr std::size_t MAX_NOTES = 128 * 1024;
 IndexedLines::IndexedLines(std::string_view fileName)
     : fileName_(fileName), reader_(SOURCE_CHANNEL, fileName), offsets_{0} {
     Progress progress;
-    Count nextNoteAt = linesPerNote_;
-    ForEachLine(reader_, progress, [&](std::string_view /*line*/) {
-        if (progress.Total() == nextNoteAt) {
-            NoteOffset();
-            nextNoteAt = std::ssize(offsets_) * linesPerNote_;
+    while (true) {
+        const Count wanted = std::ssize(offsets_) * linesPerNote_ - progress.Total();
+        const Count skipped = reader_.SkipLines(wanted);
+        progress.Advance(skipped);
+        if (skipped < wanted) {
+            break;
         }
-    });
+        NoteOffset();
+    }
+    progress.Draw();
     lineCount_ = progress.Total();
     SeekNote(0);
 }
 
 void IndexedLines::SeekLine(Count number) {
     SeekNote(std::clamp<Count>((number - 1) / linesPerNote_, 0, std::ssize(offsets_) - 1));
-    while (linesBehind_ + 1 < number) {
-        ReadLine();
+    if (linesBehind_ + 1 < number) {
+        reader_.SkipLines(number - 1 - linesBehind_);
+        linesBehind_ = number - 1;
     }
 }
 

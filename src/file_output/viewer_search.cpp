@@ -1,6 +1,7 @@
 #include "file_output/viewer_search.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <iterator>
 #include <vector>
@@ -16,34 +17,64 @@ namespace {
 constexpr ByteTable<char> AS_COMPARED =
     Tabulate([](char byte) { return ToUpper(DisplayedByte(byte)); });
 
-/// The bytes that are compared as this character.
-std::string SpellingsOf(char character) {
-    std::string spellings;
-    for (int code = 0; code <= MAX_CODE; ++code) {
-        if (AS_COMPARED[ByteWithCode(code)] == character) {
-            spellings += ByteWithCode(code);
+/// The bytes that are compared as one character of the term: up to four, repeated to fill the
+/// places, or any byte at all for a character with more.
+struct Spellings {
+    static constexpr std::size_t MOST = 4;
+
+    explicit Spellings(char character) {
+        std::size_t found = 0;
+        for (int code = 0; code <= MAX_CODE; ++code) {
+            if (AS_COMPARED[ByteWithCode(code)] == character) {
+                bytes[found++ % MOST] = ByteWithCode(code);
+            }
+        }
+        anyByte = found > MOST;
+        for (std::size_t place = found; place < MOST; ++place) {
+            bytes[place] = bytes[0];
         }
     }
-    return spellings;
+
+    std::array<char, MOST> bytes{};
+    bool anyByte = false;
+};
+
+/// Places that are tried together: a first look at all of them is one plain loop over a fixed
+/// count, which the compiler turns into one that compares many bytes at once.
+constexpr std::size_t GROUP = 64;
+
+/// Whether a group of places holds the term's first character with its last one at the right
+/// distance.
+bool HasEndsIn(const char* group, std::size_t distance, const Spellings& first,
+               const Spellings& last) {
+    const auto [f0, f1, f2, f3] = first.bytes;
+    const auto [l0, l1, l2, l3] = last.bytes;
+    const bool anyFirst = first.anyByte;
+    const bool anyLast = last.anyByte;
+    unsigned char found = 0;
+    for (std::size_t place = 0; place < GROUP; ++place) {
+        const char atStart = group[place];
+        const char atEnd = group[place + distance];
+        found |= static_cast<unsigned char>(
+            (anyFirst | (atStart == f0) | (atStart == f1) | (atStart == f2) | (atStart == f3)) &
+            (anyLast | (atEnd == l0) | (atEnd == l1) | (atEnd == l2) | (atEnd == l3)));
+    }
+    return found != 0;
 }
 
-/// Adds 1 to the score of each place where the text has this byte. The compiler turns so plain a
-/// loop into one that compares many bytes at once.
-void ScoreMatches(std::string_view text, char byte, std::string& scores) {
-    std::transform(text.begin(), text.end(), scores.begin(), scores.begin(),
-                   [byte](char found, char score) { return found == byte ? score + 1 : score; });
+bool IsAlike(char byte, char wanted) {
+    return AS_COMPARED[byte] == wanted;
 }
 
 class TermFinder {
 public:
-    explicit TermFinder(std::string_view term) : term_(ToUpper(term)) {
-        std::ranges::transform(term_, std::back_inserter(spellings_), SpellingsOf);
-    }
+    explicit TermFinder(std::string_view term)
+        : term_(ToUpper(term)),
+          first_(term_.empty() ? '\0' : term_.front()),
+          last_(term_.empty() ? '\0' : term_.back()) {}
 
     std::optional<std::size_t> FindIn(std::string_view line) const {
-        const auto hit =
-            std::search(line.begin(), line.end(), term_.begin(), term_.end(),
-                        [](char byte, char wanted) { return AS_COMPARED[byte] == wanted; });
+        const auto hit = std::search(line.begin(), line.end(), term_.begin(), term_.end(), IsAlike);
         return hit == line.end() ? std::nullopt : std::optional<std::size_t>(hit - line.begin());
     }
 
@@ -57,24 +88,37 @@ public:
     Count Length() const { return std::ssize(term_); }
 
 private:
-    // Tries all places together, one character after the other from the term's end. After a few
-    // of them there is seldom a place left that has matched each.
+    // Most groups of places are ruled out by the term's ends; the places of the others are tried
+    // one after the other.
     bool OccursIn(std::string_view block) const {
-        std::string scores(block.size(), '\0');
-        for (std::size_t tried = 1; tried <= term_.size(); ++tried) {
-            const std::size_t index = term_.size() - tried;
-            for (const char spelling : spellings_[index]) {
-                ScoreMatches(block.substr(index), spelling, scores);
-            }
-            if (!Contains(scores, static_cast<char>(tried))) {
-                return false;
+        if (term_.empty()) {
+            return true;
+        }
+        const std::size_t distance = term_.size() - 1;
+        const std::size_t places = block.size() - distance;
+        std::size_t place = 0;
+        for (; place + GROUP <= places; place += GROUP) {
+            if (HasEndsIn(block.data() + place, distance, first_, last_) &&
+                HoldsTermAtOneOf(block, place, place + GROUP)) {
+                return true;
             }
         }
-        return true;
+        return HoldsTermAtOneOf(block, place, places);
+    }
+
+    bool HoldsTermAtOneOf(std::string_view block, std::size_t from, std::size_t to) const {
+        for (std::size_t place = from; place < to; ++place) {
+            if (std::equal(term_.begin(), term_.end(), block.begin() + place,
+                           [](char wanted, char byte) { return IsAlike(byte, wanted); })) {
+                return true;
+            }
+        }
+        return false;
     }
 
     std::string term_;
-    std::vector<std::string> spellings_;  ///< for each character of the term
+    Spellings first_;
+    Spellings last_;
 };
 
 struct Stretch {

@@ -63,7 +63,82 @@ PlainLines WholePlainLines(std::string_view text) {
     return {lines, *lineEnds};
 }
 
+/// Lines are skipped a piece of so many bytes at a time; its count of CRs fits into a byte.
+constexpr unsigned PIECE = 128;
+
+struct PieceScan {
+    unsigned lineEnds = 0;
+    bool hasLoneLf = false;  ///< an LF that no CR precedes, which keeps the next CR in its line
+};
+
+// Loops so plain, over a piece of fixed size, that the compiler has them compare many bytes at
+// once. The byte behind the piece is looked at too, for an LF.
+PieceScan ScanPiece(const char* bytes) {
+    unsigned char lineEnds = 0;
+    unsigned char loneLf = 0;
+    for (unsigned index = 0; index < PIECE; ++index) {
+        lineEnds = static_cast<unsigned char>(lineEnds + (bytes[index] == CR ? 1 : 0));
+        loneLf |= static_cast<unsigned char>((bytes[index + 1] == LF) & (bytes[index] != CR));
+    }
+    return {lineEnds, loneLf != 0};
+}
+
 }  // namespace
+
+// Without NUL bytes and lone LFs, every CR ends a line. Such stretches are counted through a piece
+// at a time; anything else is left to ReadLine, a line at a time.
+Count LineReader::SkipLines(Count most) {
+    Count skipped = 0;
+    while (skipped < most) {
+        skipped += SkipPlainLines(most - skipped);
+        if (skipped == most || !ReadLine()) {
+            break;
+        }
+        ++skipped;
+    }
+    return skipped;
+}
+
+// Passes over whole lines of the current block, and only those that end in a piece without
+// surprises. A line that may be too long is left to ReadLine, which reports it.
+Count LineReader::SkipPlainLines(Count most) {
+    if (blockHasNul_ || unread_.starts_with(LF)) {
+        return 0;
+    }
+    const char* const bytes = unread_.data();
+    const auto behind = [bytes](std::size_t end) { return end + (bytes[end + 1] == LF ? 2 : 1); };
+    std::size_t lineStart = 0;
+    // The line start behind the last CR of a piece is looked for only when it is needed.
+    std::size_t pieceWithLastEnd = std::string_view::npos;
+    const auto resolveLineStart = [&] {
+        if (pieceWithLastEnd != std::string_view::npos) {
+            lineStart =
+                behind(unread_.substr(pieceWithLastEnd, PIECE).rfind(CR) + pieceWithLastEnd);
+            pieceWithLastEnd = std::string_view::npos;
+        }
+    };
+    Count skipped = 0;
+    // A piece ends before the last byte, which is looked at with it.
+    for (std::size_t piece = 0; skipped < most && piece + PIECE < unread_.size(); piece += PIECE) {
+        const PieceScan scan = ScanPiece(bytes + piece);
+        const std::size_t earliestStart = std::min(lineStart, pieceWithLastEnd);
+        if (scan.hasLoneLf || piece + PIECE - earliestStart > MAX_TEXT_LENGTH) {
+            break;
+        }
+        if (scan.lineEnds <= most - skipped) {
+            skipped += scan.lineEnds;
+            pieceWithLastEnd = scan.lineEnds > 0 ? piece : pieceWithLastEnd;
+            continue;
+        }
+        resolveLineStart();
+        for (; skipped < most; ++skipped) {
+            lineStart = behind(unread_.find(CR, lineStart));
+        }
+    }
+    resolveLineStart();
+    unread_.remove_prefix(lineStart);
+    return skipped;
+}
 
 void LineReader::Seek(Count offset) {
     bytes_.Seek(offset);

@@ -41,6 +41,9 @@ public:
     /// a line; ReadLine then takes it. A rule that sees bytes, not lines, spares itself the lines.
     PlainLines ReadPlainLines();
 
+    /// Passes over lines as ReadLine would, up to `most` of them; returns how many there were.
+    Count SkipLines(Count most);
+
     /// Where the next line begins, and the way back to such a place.
     Count Offset() const { return blockEnd_ - static_cast<Count>(unread_.size()); }
     void Seek(Count offset);
@@ -49,6 +52,7 @@ public:
 
 private:
     bool HasBytes();
+    Count SkipPlainLines(Count most);
     std::optional<std::string_view> GatherLine();
     void Gather(std::size_t length);
 

@@ -1,6 +1,7 @@
 #include "platform/line_reader.h"
 
 #include <algorithm>
+#include <random>
 
 #include "support/sandbox.h"
 
@@ -130,6 +131,54 @@ TEST_F(LineInput, ALineHoldsAtMost32767Bytes) {
         EXPECT_EQ(beforeLongLine.count, std::ranges::count(before, '\n'));
         EXPECT_EQ(reader.ReadPlainLines().count, 0);
         EXPECT_EQ(ErrorOf([&] { reader.ReadLine(); }), 5);
+    }
+}
+
+/// Mostly plain lines, with now and then a lone LF, a NUL, a CR LF split by a block's end, or a
+/// line near the longest allowed.
+std::string MixedLines(std::mt19937& random, std::size_t size) {
+    const std::string oddities[] = {"\n", "\n\r", std::string(1, '\0'), "\r", "\r\n\r"};
+    std::string bytes;
+    while (bytes.size() < size) {
+        const auto kind = random() % 100;
+        if (kind < 2) {
+            bytes += oddities[random() % std::size(oddities)];
+        } else if (kind == 2 && random() % 8 == 0) {
+            bytes += std::string(MAX_TEXT_LENGTH - 5 + random() % 8, 'y') + "\r\n";
+        } else {
+            bytes += std::string(random() % 90, 'x') + (kind % 2 == 0 ? "\r\n" : "\r");
+        }
+    }
+    return bytes;
+}
+
+TEST_F(LineInput, SkipsLinesJustAsItReadsThem) {
+    std::mt19937 random(62);
+    for (int round = 0; round < 20; ++round) {
+        WriteFile("T", MixedLines(random, 3 * ByteReader::BLOCK_SIZE));
+        std::vector<Count> offsets{0};  // where each line begins, and the end
+        LineReader reader(SOURCE_CHANNEL, "T");
+        const int error = ErrorOf([&] {
+            while (reader.ReadLine()) {
+                offsets.push_back(reader.Offset());
+            }
+        });
+        LineReader skipper(EXTRA_CHANNEL, "T");
+        std::size_t line = 0;
+        const int skipError = ErrorOf([&] {
+            while (true) {
+                const Count wanted = 1 + random() % 300;
+                const Count skipped = skipper.SkipLines(wanted);
+                line += static_cast<std::size_t>(skipped);
+                ASSERT_LT(line, offsets.size());
+                ASSERT_EQ(skipper.Offset(), offsets[line]) << round;
+                if (skipped < wanted) {
+                    break;
+                }
+            }
+        });
+        EXPECT_EQ(skipError, error) << round;
+        EXPECT_TRUE(error != 0 || line == offsets.size() - 1) << round;
     }
 }
 
