@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstddef>
 #include <random>
 
@@ -18,17 +19,30 @@ const Answers THREE_TERMS = {"1",   "E",   "N", "TEXT.TXT", "NEU.ASC", "J", "der
 
 constexpr std::size_t SHORT_LIST = 1000;
 constexpr std::size_t LONG_LIST = 200000;
+constexpr int FIRST_NON_ASCII_CODE = 128;
 
 using Terms = std::vector<std::string> (*)();
 
+/// The words of the text in their order of frequency, without those that ripgrep cannot read:
+/// it takes its terms as UTF-8.
+std::vector<std::string> PlainWords() {
+    std::vector<std::string> words = Vocabulary(20 * SHORT_LIST);
+    std::erase_if(words, [](const std::string& word) {
+        return std::ranges::any_of(word,
+                                   [](char byte) { return Code(byte) >= FIRST_NON_ASCII_CODE; });
+    });
+    return words;
+}
+
 /// Most words of the text are among these.
 std::vector<std::string> FrequentWords() {
-    return Vocabulary(SHORT_LIST);
+    const std::vector<std::string> words = PlainWords();
+    return {words.begin(), words.begin() + SHORT_LIST};
 }
 
 /// These begin like many words of the text, and are seldom there.
 std::vector<std::string> RareWords() {
-    const std::vector<std::string> words = Vocabulary(20 * SHORT_LIST);
+    const std::vector<std::string> words = PlainWords();
     return {words.end() - SHORT_LIST, words.end()};
 }
 

@@ -65,6 +65,7 @@ ListReplacer::ListReplacer(std::vector<SearchPair> entries, const SearchListOpti
       wholeTerms_(IndexOf(entries_, WholeTerm)),
       shortenedTerms_(IndexOf(entries_, ShortenedTerm)),
       blankOption_(options.blankOption),
+      comparesAsIs_(options.caseSensitive && !options.blankOption),
       asCompared_(ComparisonTable(options.caseSensitive, options.blankOption)),
       asComparedWithCondition_(
           ComparisonTable(options.caseSensitive && !options.conditionIgnoresCase, false)) {
@@ -98,13 +99,27 @@ bool ListReplacer::MeetsCondition(std::string_view line) {
 
 void ListReplacer::ReplaceHits(std::string_view workingLine) {
     comparisonCopy_.clear();
-    AppendTranslated(comparisonCopy_, workingLine, asCompared_);
-    const std::string_view compared = comparisonCopy_;
+    if (comparesAsIs_) {
+        comparisonCopy_ += workingLine;
+    } else {
+        AppendTranslated(comparisonCopy_, workingLine, asCompared_);
+    }
+    comparisonCopy_.append(TermIndex::PADDING, '\0');
+    const std::string_view compared =
+        std::string_view(comparisonCopy_).substr(0, workingLine.size());
     outputLine_.Begin(workingLine);
     std::size_t overlapPosition = std::string_view::npos;
     for (std::size_t position = 0; position < compared.size();) {
-        const std::optional<Match> match =
-            FirstMatch(compared.substr(position), position == overlapPosition);
+        const bool overlaps = position == overlapPosition;
+        if (!overlaps) {
+            // The shortened terms are tried only at the place of an overlap.
+            position = wholeTerms_.NextPlaceForTerm(compared, position,
+                                                    std::min(overlapPosition, compared.size()));
+            if (position == compared.size() || position == overlapPosition) {
+                continue;
+            }
+        }
+        const std::optional<Match> match = FirstMatch(compared.substr(position), overlaps);
         if (!match) {
             ++position;
             continue;

@@ -66,12 +66,13 @@ private:
     TermIndex wholeTerms_;
     TermIndex shortenedTerms_;
     bool blankOption_;
+    bool comparesAsIs_;
     ByteTable<char> asCompared_;
     ByteTable<char> asComparedWithCondition_;
     std::string lineCondition_;
 
     std::string paddedLine_;
-    std::string comparisonCopy_;
+    std::string comparisonCopy_;  ///< followed by the padding that the indexes need
     OutputLine outputLine_;
 };
 

@@ -1,6 +1,8 @@
 #include "search_replace/term_index.h"
 
 #include <algorithm>
+#include <bit>
+#include <string>
 
 namespace zeilwerk {
 namespace {
@@ -9,27 +11,93 @@ std::string_view CommonPrefix(std::string_view one, std::string_view other) {
     return {one.begin(), std::ranges::mismatch(one, other).in1};
 }
 
+std::size_t SlotOf(std::uint64_t head, std::size_t slots) {
+    constexpr std::uint64_t SCATTERING_FACTOR = 0x9E3779B97F4A7C15;
+    return (head * SCATTERING_FACTOR >> 32) & (slots - 1);
+}
+
 }  // namespace
 
-struct TermIndex::NumberedTerm {
-    std::string_view text;
-    std::size_t number;
-};
-
 TermIndex::TermIndex(std::span<const std::string_view> terms) : sieve_(terms) {
-    std::vector<NumberedTerm> sorted;
-    for (std::size_t number = 0; number < terms.size(); ++number) {
-        if (!terms[number].empty()) {
-            sorted.push_back({terms[number], number});
-        }
-    }
+    std::vector<NumberedTerm> crowded = FillBuckets(terms);
     // Of equal terms only the first can ever be found.
-    std::ranges::stable_sort(sorted, {}, &NumberedTerm::text);
+    std::ranges::stable_sort(crowded, {}, &NumberedTerm::text);
     const auto haveOneText = [](const auto& one, const auto& other) {
         return one.text == other.text;
     };
-    sorted.erase(std::unique(sorted.begin(), sorted.end(), haveOneText), sorted.end());
-    AddChildren(0, sorted);
+    crowded.erase(std::unique(crowded.begin(), crowded.end(), haveOneText), crowded.end());
+    if (!crowded.empty()) {
+        AddChildren(0, crowded);
+    }
+}
+
+std::size_t TermIndex::LookUp(std::string_view text, Head head) const {
+    for (std::size_t slot = SlotOf(head, buckets_.size());; slot = (slot + 1) % buckets_.size()) {
+        const Bucket& bucket = buckets_[slot];
+        if (bucket.count == 0) {
+            return NO_TERM;
+        }
+        if (bucket.head != head) {
+            continue;
+        }
+        // The lowest numbers come first, and are the most frequent terms in a list of such.
+        const Head firstBytes = TermSieve::HeadOfPadded(text);
+        const std::uint32_t tried = std::min(bucket.count, MOST_CANDIDATES);
+        for (std::uint32_t index = bucket.first; index < bucket.first + tried; ++index) {
+            const Candidate& candidate = candidates_[index];
+            if ((firstBytes & candidate.mask) == candidate.firstBytes &&
+                (candidate.term.size() <= sizeof(Head) || text.starts_with(candidate.term))) {
+                return candidate.number;
+            }
+        }
+        return bucket.count > tried ? WalkDown(text) : NO_TERM;
+    }
+}
+
+// Returns the terms of the buckets that have too many for trying one after the other.
+std::vector<TermIndex::NumberedTerm> TermIndex::FillBuckets(
+    std::span<const std::string_view> terms) {
+    struct HeadedCandidate {
+        Head head;
+        Candidate candidate;
+    };
+    const std::string allBitsSet(sizeof(Head), ByteWithCode(MAX_CODE));
+    std::vector<HeadedCandidate> headed;
+    for (std::size_t number = 0; number < terms.size(); ++number) {
+        const std::string_view term = terms[number];
+        if (!term.empty()) {
+            const Head mask = TermSieve::HeadOf(allBitsSet.substr(0, term.size()));
+            headed.push_back(
+                {sieve_.CountingHeadOfTerm(term), {TermSieve::HeadOf(term), mask, term, number}});
+        }
+    }
+    std::ranges::stable_sort(headed, {}, &HeadedCandidate::head);
+    buckets_.resize(std::bit_ceil(2 * headed.size() + 1));
+    std::vector<NumberedTerm> crowded;
+    for (std::size_t first = 0; first < headed.size();) {
+        const Head head = headed[first].head;
+        std::size_t end = first;
+        while (end < headed.size() && headed[end].head == head) {
+            ++end;
+        }
+        std::size_t slot = SlotOf(head, buckets_.size());
+        while (buckets_[slot].count != 0) {
+            slot = (slot + 1) % buckets_.size();
+        }
+        buckets_[slot] = {head, static_cast<std::uint32_t>(candidates_.size()),
+                          static_cast<std::uint32_t>(end - first)};
+        for (std::size_t index = first; index < end; ++index) {
+            const Candidate& candidate = headed[index].candidate;
+            if (index - first < MOST_CANDIDATES) {
+                candidates_.push_back(candidate);
+            }
+            if (end - first > MOST_CANDIDATES) {
+                crowded.push_back({candidate.term, candidate.number});
+            }
+        }
+        first = end;
+    }
+    return crowded;
 }
 
 std::size_t TermIndex::WalkDown(std::string_view text) const {

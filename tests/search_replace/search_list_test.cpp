@@ -149,9 +149,10 @@ TEST(SearchList, TheIndexAgreesWithThePlainLoop) {
     const std::string_view alphabet = "     aaaAb\x84\x8E\t\xFF";
     int retriesThatMatched = 0;
     for (int round = 0; round < 2000; ++round) {
-        std::vector<SearchPair> entries(random() % 40);
+        std::vector<SearchPair> entries(random() % 60);
         for (SearchPair& entry : entries) {
-            entry = {textOf(alphabet, 1 + random() % 5), textOf("   123", random() % 4)};
+            entry = {textOf(alphabet, 1 + random() % (round % 4 == 0 ? 12 : 5)),
+                     textOf("   123", random() % 4)};
         }
         const SearchListOptions options{.caseSensitive = round % 2 == 0,
                                         .blankOption = round % 3 != 0};
