@@ -9,13 +9,14 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 
 namespace zeilwerk::bench {
 namespace {
 
-void RedirectToFile() {
+void RedirectToFile(const std::string& outputFile) {
     dup2(open("/dev/null", O_RDONLY), STDIN_FILENO);
-    dup2(open("OUTPUT", O_WRONLY | O_CREAT | O_TRUNC, 0666), STDOUT_FILENO);
+    dup2(open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666), STDOUT_FILENO);
 }
 
 void Drain(int terminal) {
@@ -27,14 +28,14 @@ void Drain(int terminal) {
 
 }  // namespace
 
-Measurement Measure(const std::string& command, bool onTerminal) {
+Measurement Measure(const std::string& command, bool onTerminal, const std::string& outputFile) {
     const auto start = std::chrono::steady_clock::now();
     int terminal = -1;
     winsize window{.ws_row = 25, .ws_col = 80};
     const pid_t child = onTerminal ? forkpty(&terminal, nullptr, nullptr, &window) : fork();
     if (child == 0) {
         if (!onTerminal) {
-            RedirectToFile();
+            RedirectToFile(outputFile);
         }
         execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);
         _exit(EXIT_FAILURE);
@@ -48,6 +49,18 @@ Measurement Measure(const std::string& command, bool onTerminal) {
     const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
     return {time.count(), static_cast<double>(usage.ru_maxrss) / 1024,
             WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+std::uint64_t Digest(const std::string& fileName, std::uint64_t digest) {
+    constexpr std::uint64_t PRIME = 0x100000001B3;
+    std::ifstream file(fileName, std::ios::binary);
+    std::array<char, 64 * 1024> bytes{};
+    while (file.read(bytes.data(), bytes.size()) || file.gcount() > 0) {
+        for (std::streamsize index = 0; index < file.gcount(); ++index) {
+            digest = (digest ^ static_cast<unsigned char>(bytes[index])) * PRIME;
+        }
+    }
+    return digest;
 }
 
 void RunApart(const std::function<void()>& work) {

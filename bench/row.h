@@ -2,6 +2,7 @@
 // input. Each folder of tools has a file of rows.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <ostream>
@@ -44,6 +45,15 @@ struct Row {
 
     /// If set, the difference between the two times is also reported, divided by this many keys.
     int keys = 0;
+
+    /// What our run leaves, to be checked: a file, a pattern such as "ASC.*" for the files that
+    /// match it in the order of their names, or OUTPUT for what the program printed.
+    std::string output = "NEU.ASC";
+
+    /// A shell command whose standard output must be the same bytes. Where no standard tool gives
+    /// them, `digest` is that of the output as the program gave it when it was trusted.
+    std::string sameAs;
+    std::uint64_t digest = 0;
 };
 
 /// Adds rows to the benchmark: `const Rows ROWS{{...}, {...}};`

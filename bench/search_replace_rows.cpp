@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <random>
 
 #include "row.h"
@@ -10,6 +11,13 @@
 
 namespace zeilwerk::bench {
 namespace {
+
+// The digests of the copies as the program made them when it was trusted.
+constexpr std::uint64_t CONTINUOUS_TEXT = 0x04B677D6A9A7C39F;
+constexpr std::uint64_t THREE_TERMS_REPLACED = 0xA974A0B1A11EFBFB;
+constexpr std::uint64_t FREQUENT_REPLACED = 0xE16298F0A7C7E685;
+constexpr std::uint64_t RARE_REPLACED = 0xDA973E0FACC34E65;
+constexpr std::uint64_t CASE_BLIND_REPLACED = 0x6A2C8173E77E2025;  // there are no TABs to tell
 
 const Answers CONVERSION = {"3", "J", "TEXT.TXT", "NEU.ASC", "J", "9"};
 
@@ -81,58 +89,70 @@ const Rows ROWS{
      .inputs = {SampleText()},
      .answers = CONVERSION,
      .reference = STRIP_INDENTATION,
-     .target = 1.0},
+     .target = 1.0,
+     .digest = CONTINUOUS_TEXT},
     {.name = "continuous text on a terminal",
      .inputs = {SampleText()},
      .answers = CONVERSION,
      .onTerminal = true,
      .reference = "zeilwmak @BENCH.DAT",
-     .target = 1.2},
+     .target = 1.2,
+     .digest = CONTINUOUS_TEXT},
     {.name = "replace 3 typed terms",
      .inputs = {SampleText()},
      .answers = THREE_TERMS,
      .reference = "sed 's/der/DER/g; s/und/\\&/g; s/sich/uns/g' TEXT.TXT",
-     .target = 1.0},
+     .target = 1.0,
+     .digest = THREE_TERMS_REPLACED},
     {.name = "replace 3 typed terms on a terminal",
      .inputs = {SampleText()},
      .answers = THREE_TERMS,
      .onTerminal = true,
      .reference = "zeilwmak @BENCH.DAT",
-     .target = 1.2},
+     .target = 1.2,
+     .digest = THREE_TERMS_REPLACED},
     {.name = "replace 1,000 frequent entries",
      .inputs = ListAndText("OFT", FrequentWords, SampleText()),
      .command = "zeilwerk OFT.LST TEXT.TXT NEU.ASC 0 J N",
      .reference = "grep -a -F -o -f OFT.TRM TEXT.TXT",
-     .target = 1.0},
+     .target = 1.0,
+     .digest = FREQUENT_REPLACED},
     {.name = "replace 1,000 rare entries",
      .inputs = ListAndText("SELTEN", RareWords, SampleText()),
      .command = "zeilwerk SELTEN.LST TEXT.TXT NEU.ASC 0 J N",
      .reference = "grep -a -F -o -f SELTEN.TRM TEXT.TXT",
-     .target = 1.0},
+     .target = 1.0,
+     .digest = RARE_REPLACED},
     {.name = "replace 1,000 frequent entries, ripgrep",
      .inputs = ListAndText("OFT", FrequentWords, SampleText()),
      .command = "zeilwerk OFT.LST TEXT.TXT NEU.ASC 0 J N",
      .reference = "rg -a -F -o -f OFT.TRM TEXT.TXT",
-     .target = 1.0},
+     .target = 1.0,
+     .digest = FREQUENT_REPLACED},
     {.name = "replace 1,000 rare entries, ripgrep",
      .inputs = ListAndText("SELTEN", RareWords, SampleText()),
      .command = "zeilwerk SELTEN.LST TEXT.TXT NEU.ASC 0 J N",
      .reference = "rg -a -F -o -f SELTEN.TRM TEXT.TXT",
-     .target = 1.0},
+     .target = 1.0,
+     .digest = RARE_REPLACED},
     {.name = "replace 1,000 case-blind, ripgrep",
      .inputs = ListAndText("OFT", FrequentWords, SampleText()),
      .command = "zeilwerk OFT.LST TEXT.TXT NEU.ASC 0 N N",
      .reference = "rg -a -F -o -i -f OFT.TRM TEXT.TXT",
-     .target = 1.0},
+     .target = 1.0,
+     .digest = CASE_BLIND_REPLACED},
     {.name = "replace 1,000 case-blind with blanks",
      .inputs = ListAndText("OFT", FrequentWords, SampleText()),
      .command = "zeilwerk OFT.LST TEXT.TXT NEU.ASC 0 N J",
-     .reference = "grep -a -F -o -i -f OFT.TRM TEXT.TXT"},
+     .reference = "grep -a -F -o -i -f OFT.TRM TEXT.TXT",
+     .target = 1.0,
+     .digest = CASE_BLIND_REPLACED},
     {.name = "replace: load 200,000 entries",
      .inputs = ListAndText("LANG", ManyFullWidthTerms, ShortText()),
      .command = "zeilwerk LANG.LST KURZ.TXT NEU.ASC",
      .reference = "sort LANG.LST",
-     .memoryTargetMegabytes = 256},
+     .memoryTargetMegabytes = 256,
+     .digest = 0x96CC268F9B167F36},
 };
 
 }  // namespace

@@ -24,17 +24,22 @@ const Rows ROWS{
      .inputs = {SampleText()},
      .answers = LineSort("J"),
      .reference = "sort --parallel=1 -S 16M TEXT.TXT",
-     .target = 2.5},
+     .target = 1.0,
+     // Empty lines are left out. Equal lines are identical, and no byte of the text sorts before
+     // CR.
+     .sameAs = R"(sed '/^\r$/d' TEXT.TXT | sort)"},
     {.name = "line sort without case",
      .inputs = {SampleText()},
      .answers = LineSort("N"),
      .reference = "sort -f --parallel=1 -S 16M TEXT.TXT",
-     .target = 2.5},
+     .target = 2.0,
+     .digest = 0xEBA29532B5BBB13E},
     {.name = "sorted word list with frequencies",
      .inputs = {SampleText()},
      .answers = WORD_FREQUENCIES,
      .reference = "tr -cs A-Za-z '\\n' < TEXT.TXT | sort --parallel=1 -S 16M | uniq -c",
-     .target = 2.5},
+     .target = 1.0,
+     .digest = 0xA2D151161E5D6586},
 };
 
 }  // namespace
