@@ -23,19 +23,19 @@ struct Spellings {
     static constexpr std::size_t MOST = 4;
 
     explicit Spellings(char character) {
-        std::size_t found = 0;
         for (int code = 0; code <= MAX_CODE; ++code) {
             if (AS_COMPARED[ByteWithCode(code)] == character) {
-                bytes[found++ % MOST] = ByteWithCode(code);
+                bytes[count++ % MOST] = ByteWithCode(code);
             }
         }
-        anyByte = found > MOST;
-        for (std::size_t place = found; place < MOST; ++place) {
+        anyByte = count > MOST;
+        for (std::size_t place = count; place < MOST; ++place) {
             bytes[place] = bytes[0];
         }
     }
 
     std::array<char, MOST> bytes{};
+    std::size_t count = 0;
     bool anyByte = false;
 };
 
@@ -43,23 +43,65 @@ struct Spellings {
 /// count, which the compiler turns into one that compares many bytes at once.
 constexpr std::size_t GROUP = 64;
 
-/// Whether a group of places holds the term's first character with its last one at the right
-/// distance.
-bool HasEndsIn(const char* group, std::size_t distance, const Spellings& first,
-               const Spellings& last) {
-    const auto [f0, f1, f2, f3] = first.bytes;
-    const auto [l0, l1, l2, l3] = last.bytes;
-    const bool anyFirst = first.anyByte;
-    const bool anyLast = last.anyByte;
-    unsigned char found = 0;
-    for (std::size_t place = 0; place < GROUP; ++place) {
-        const char atStart = group[place];
-        const char atEnd = group[place + distance];
-        found |= static_cast<unsigned char>(
-            (anyFirst | (atStart == f0) | (atStart == f1) | (atStart == f2) | (atStart == f3)) &
-            (anyLast | (atEnd == l0) | (atEnd == l1) | (atEnd == l2) | (atEnd == l3)));
+/// Three characters of the term, with their distances from its start.
+struct Landmarks {
+    Spellings first;
+    Spellings middle;
+    Spellings last;
+    std::size_t toMiddle;
+    std::size_t toLast;
+};
+
+/// The first group of places, from one on, that holds the term's first, middle and last character
+/// at the right distances; `groups` if there is none. Each is compared with the first so many of
+/// its spellings. A term of two characters has no middle to look at.
+template <std::size_t COMPARED, bool HAS_MIDDLE>
+std::size_t GroupWithLandmarks(std::string_view block, std::size_t group, std::size_t groups,
+                               const Landmarks& term) {
+    const auto isSpelling = [](char byte, const Spellings& character) {
+        bool is = character.anyByte;
+        for (std::size_t spelling = 0; spelling < COMPARED; ++spelling) {
+            is |= byte == character.bytes[spelling];
+        }
+        return is;
+    };
+    for (; group < groups; ++group) {
+        const char* const places = block.data() + group * GROUP;
+        unsigned char found = 0;
+        for (std::size_t place = 0; place < GROUP; ++place) {
+            found |= static_cast<unsigned char>(
+                isSpelling(places[place], term.first) &
+                (!HAS_MIDDLE || isSpelling(places[place + term.toMiddle], term.middle)) &
+                isSpelling(places[place + term.toLast], term.last));
+        }
+        if (found != 0) {
+            break;
+        }
     }
-    return found != 0;
+    return group;
+}
+
+using LandmarkSearch = std::size_t (*)(std::string_view, std::size_t, std::size_t,
+                                       const Landmarks&);
+
+/// The search that compares no more spellings than the landmarks need.
+LandmarkSearch LandmarkSearchFor(const Landmarks& term) {
+    const std::size_t most = std::max({term.first.count, term.middle.count, term.last.count});
+    if (term.toMiddle == 0) {
+        return most <= 1   ? GroupWithLandmarks<1, false>
+               : most <= 2 ? GroupWithLandmarks<2, false>
+                           : GroupWithLandmarks<Spellings::MOST, false>;
+    }
+    return most <= 1   ? GroupWithLandmarks<1, true>
+           : most <= 2 ? GroupWithLandmarks<2, true>
+                       : GroupWithLandmarks<Spellings::MOST, true>;
+}
+
+/// An empty term has none, and is found anywhere.
+Landmarks LandmarksOf(std::string_view term) {
+    const std::size_t toLast = term.empty() ? 0 : term.size() - 1;
+    const auto at = [term](std::size_t place) { return term.empty() ? '\0' : term[place]; };
+    return {Spellings(at(0)), Spellings(at(toLast / 2)), Spellings(at(toLast)), toLast / 2, toLast};
 }
 
 bool IsAlike(char byte, char wanted) {
@@ -70,8 +112,8 @@ class TermFinder {
 public:
     explicit TermFinder(std::string_view term)
         : term_(ToUpper(term)),
-          first_(term_.empty() ? '\0' : term_.front()),
-          last_(term_.empty() ? '\0' : term_.back()) {}
+          landmarks_(LandmarksOf(term_)),
+          groupWithLandmarks_(LandmarkSearchFor(landmarks_)) {}
 
     std::optional<std::size_t> FindIn(std::string_view line) const {
         const auto hit = std::search(line.begin(), line.end(), term_.begin(), term_.end(), IsAlike);
@@ -88,21 +130,25 @@ public:
     Count Length() const { return std::ssize(term_); }
 
 private:
-    // Most groups of places are ruled out by the term's ends; the places of the others are tried
-    // one after the other.
+    // Most groups of places are ruled out by three characters of the term; the places of the
+    // others are tried one after the other.
     bool OccursIn(std::string_view block) const {
         if (term_.empty()) {
             return true;
         }
         const std::size_t distance = term_.size() - 1;
         const std::size_t places = block.size() - distance;
-        std::size_t place = 0;
-        for (; place + GROUP <= places; place += GROUP) {
-            if (HasEndsIn(block.data() + place, distance, first_, last_) &&
-                HoldsTermAtOneOf(block, place, place + GROUP)) {
+        const std::size_t groups = places / GROUP;
+        for (std::size_t group = 0;; ++group) {
+            group = groupWithLandmarks_(block, group, groups, landmarks_);
+            if (group == groups) {
+                break;
+            }
+            if (HoldsTermAtOneOf(block, group * GROUP, (group + 1) * GROUP)) {
                 return true;
             }
         }
+        const std::size_t place = groups * GROUP;
         return HoldsTermAtOneOf(block, place, places);
     }
 
@@ -117,8 +163,8 @@ private:
     }
 
     std::string term_;
-    Spellings first_;
-    Spellings last_;
+    Landmarks landmarks_;
+    LandmarkSearch groupWithLandmarks_;
 };
 
 struct Stretch {
