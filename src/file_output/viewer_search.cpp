@@ -58,21 +58,24 @@ struct Landmarks {
 template <std::size_t COMPARED, bool HAS_MIDDLE>
 std::size_t GroupWithLandmarks(std::string_view block, std::size_t group, std::size_t groups,
                                const Landmarks& term) {
+    // Bytes rather than truth values, so that nothing in the loop branches.
     const auto isSpelling = [](char byte, const Spellings& character) {
         bool is = character.anyByte;
         for (std::size_t spelling = 0; spelling < COMPARED; ++spelling) {
             is |= byte == character.bytes[spelling];
         }
-        return is;
+        return static_cast<unsigned char>(is);
+    };
+    const auto isMiddle = [&](char byte) {
+        return HAS_MIDDLE ? isSpelling(byte, term.middle) : static_cast<unsigned char>(1);
     };
     for (; group < groups; ++group) {
         const char* const places = block.data() + group * GROUP;
         unsigned char found = 0;
         for (std::size_t place = 0; place < GROUP; ++place) {
-            found |= static_cast<unsigned char>(
-                isSpelling(places[place], term.first) &
-                (!HAS_MIDDLE || isSpelling(places[place + term.toMiddle], term.middle)) &
-                isSpelling(places[place + term.toLast], term.last));
+            found |= static_cast<unsigned char>(isSpelling(places[place], term.first) &
+                                                isMiddle(places[place + term.toMiddle]) &
+                                                isSpelling(places[place + term.toLast], term.last));
         }
         if (found != 0) {
             break;
