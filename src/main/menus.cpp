@@ -50,7 +50,7 @@ int ReadChoice(int tonesPerRefusal = 1) {
     }));
 }
 
-void RunTool(int choice, std::initializer_list<Item> items) {
+void RunChosenTool(int choice, std::initializer_list<Item> items) {
     for (const auto& [number, tool] : items) {
         if (number == choice) {
             tool();
@@ -81,10 +81,10 @@ Menu ServeMainMenu(std::string_view statusMessage) {
         PlayRisingTones();
         return Menu::None;
     default:
-        RunTool(choice, {{1, ChooseSearchMode},
-                         {2, BuildWordLists},
-                         {3, ConvertToContinuousText},
-                         {4, RunFileOutputMenu}});
+        RunChosenTool(choice, {{1, ChooseSearchMode},
+                               {2, BuildWordLists},
+                               {3, ConvertToContinuousText},
+                               {4, RunFileOutputMenu}});
         return Menu::Main;
     }
 }
@@ -97,11 +97,11 @@ Menu RunSecondMenu() {
     case LEAVE_MENU:
         return Menu::Main;
     default:
-        RunTool(choice, {{1, ManipulateText},
-                         {2, RunLineTools},
-                         {3, ReplaceCodes},
-                         {4, RemoveControlCodes},
-                         {5, SplitJoinMixFiles}});
+        RunChosenTool(choice, {{1, ManipulateText},
+                               {2, RunLineTools},
+                               {3, ReplaceCodes},
+                               {4, RemoveControlCodes},
+                               {5, SplitJoinMixFiles}});
         return Menu::Second;
     }
 }
@@ -115,12 +115,12 @@ Menu RunServiceMenu() {
         PlayRisingTones();
         return Menu::Main;
     default:
-        RunTool(choice, {{1, CompressSpacesToTabs},
-                         {2, SortLinesOfFile},
-                         {3, RunDatabaseFieldTools},
-                         {4, ShowAsciiCodes},
-                         {5, ToggleColourMode},
-                         {6, ToggleSound}});
+        RunChosenTool(choice, {{1, CompressSpacesToTabs},
+                               {2, SortLinesOfFile},
+                               {3, RunDatabaseFieldTools},
+                               {4, ShowAsciiCodes},
+                               {5, ToggleColourMode},
+                               {6, ToggleSound}});
         return Menu::Service;
     }
 }

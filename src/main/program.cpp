@@ -24,8 +24,13 @@ void EndProgram() {
     screen.Clear();
 }
 
-void ResetMenuState(std::string_view statusMessage = {}) {
+void ResetMenuState() {
     shared.callContext = CONTEXT_NONE;
+}
+
+/// The menus from a fresh start, until the user ends the program.
+void RunMenusUntilEnd(std::string_view statusMessage = {}) {
+    ResetMenuState();
     RunMainMenu(statusMessage);
     EndProgram();
 }
@@ -36,7 +41,7 @@ void RestartAfterError(std::string_view statusMessage = {}) {
     shared.wordListFileName.clear();
     shared.auxFileName.clear();
     const bool engineIsOff = IsMacroEdition() && shared.macroMode == MACRO_OFF;
-    ResetMenuState(engineIsOff ? "MAKRO-Funktion abgeschaltet!" : statusMessage);
+    RunMenusUntilEnd(engineIsOff ? "MAKRO-Funktion abgeschaltet!" : statusMessage);
 }
 
 void OnEscapeKey() {
@@ -44,7 +49,7 @@ void OnEscapeKey() {
         StopMacroEngine();
         RestartAfterError();
     } else {
-        ResetMenuState();
+        RunMenusUntilEnd();
     }
 }
 

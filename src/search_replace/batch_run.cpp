@@ -48,13 +48,13 @@ bool RequestSwitch(std::string_view argument) {
     return false;
 }
 
-bool CheckInput(std::string_view name) {
+bool ReportInput(std::string_view name) {
     const bool found = FileExists(name);
     PrintLineOnClearedRow(CHECK_COLUMN, "Datei <", name, ">", found ? "" : " NICHT", " gefunden !");
     return found;
 }
 
-bool CheckNewFile(std::string_view name) {
+bool ReportNewFile(std::string_view name) {
     PrintOnClearedRow(CHECK_COLUMN, "Name AUSGABE-DATEI ");
     if (name.empty()) {
         PrintLine("FEHLT !");
@@ -66,12 +66,12 @@ bool CheckNewFile(std::string_view name) {
 }
 
 /// Reports on all three names, whichever of them fail.
-bool CheckNames(const CommandArguments& arguments) {
+bool ReportNames(const CommandArguments& arguments) {
     PrintLine();
     UseTitleColours();
-    const bool hasList = CheckInput(arguments.listOrSwitch);
-    const bool hasText = CheckInput(arguments.text);
-    const bool hasNewFile = CheckNewFile(arguments.newFile);
+    const bool hasList = ReportInput(arguments.listOrSwitch);
+    const bool hasText = ReportInput(arguments.text);
+    const bool hasNewFile = ReportNewFile(arguments.newFile);
     UseTextColours();
     PrintLine();
     return hasList && hasText && hasNewFile;
@@ -101,7 +101,7 @@ BatchResult RunCommandLine(std::string_view commandLine) {
     if (RequestSwitch(commandArguments.listOrSwitch)) {
         return BatchResult::GoOnToMenu;
     }
-    const bool namesAreGood = CheckNames(commandArguments);
+    const bool namesAreGood = ReportNames(commandArguments);
     shared.sourceFileName = commandArguments.text;
     shared.copyFileName = commandArguments.newFile;
     const SearchListOptions options = OptionsOf(commandArguments);

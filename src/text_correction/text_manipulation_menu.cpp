@@ -79,7 +79,7 @@ void DrawItemHeader(int item) {
 }
 
 /// False if the user takes the choice back.
-bool ServeItem(int item) {
+bool ServeUnlessTakenBack(int item) {
     if (item == LEAVE_MENU) {
         return true;
     }
@@ -107,7 +107,7 @@ bool ServeItem(int item) {
 void RunTextManipulationMenu() {
     do {
         DrawMenu();
-    } while (!ServeItem(AskItem()));
+    } while (!ServeUnlessTakenBack(AskItem()));
 }
 
 }  // namespace zeilwerk

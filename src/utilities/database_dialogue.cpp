@@ -103,7 +103,7 @@ bool AskFields(DatabaseOptions& options) {
 
 void ConvertChosenFile(const DatabaseOptions& options) {
     const FileChoice files = ChooseSourceAndCopy();
-    if (!IsConfirmedOrCancel(files)) {
+    if (!ConfirmOrCancel(files)) {
         return;
     }
     HideCursor();

@@ -31,7 +31,7 @@ void CancelEntry(int column, std::string_view reason) {
     ShowStatusLine(STATUS_CANCELLED);
 }
 
-bool IsConfirmedOrCancel(const FileChoice& files) {
+bool ConfirmOrCancel(const FileChoice& files) {
     if (!files.IsConfirmed() && !files.LacksName()) {
         ShowStatusLine(STATUS_CANCELLED);
     }

@@ -21,6 +21,6 @@ int InputNumberInRow(int column);
 void CancelEntry(int column, std::string_view reason);
 
 /// Whether the files were confirmed. If they were named and then refused, the status line says so.
-bool IsConfirmedOrCancel(const FileChoice& files);
+bool ConfirmOrCancel(const FileChoice& files);
 
 }  // namespace zeilwerk

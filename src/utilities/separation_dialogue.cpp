@@ -66,14 +66,14 @@ std::optional<SeparationOptions> AskOptions() {
 }
 
 std::optional<Copies> ChooseFiles() {
-    if (!IsConfirmedOrCancel(ChooseSourceAndCopy())) {
+    if (!ConfirmOrCancel(ChooseSourceAndCopy())) {
         return std::nullopt;
     }
     const std::string first = shared.copyFileName;
     PrintAt(NOTICE_ROW, 23, "Jetzt noch NAME für 2. KOPIE eingeben!"_dos);
     ShowStatusLine(STATUS_CONTINUE);
     const FileChoice second = NameAndConfirmCopy();
-    if (!IsConfirmedOrCancel(second)) {
+    if (!ConfirmOrCancel(second)) {
         return std::nullopt;
     }
     if (IsSameFile(first, shared.copyFileName)) {
