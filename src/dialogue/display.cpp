@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/frame.h"
 #include "platform/keyboard.h"
 
 namespace zeilwerk {
 namespace {
 
 constexpr int MIDDLE_COLUMN = SCREEN_COLUMNS / 2;
-
-void DrawDoubleLine(int row, int left, int right, char leftEnd, char rightEnd) {
-    PrintAt(row, left, leftEnd, Repeat(right - left - 1, U'═'_dos), rightEnd);
-}
 
 }  // namespace
 
@@ -99,13 +96,7 @@ void DrawCenteredBox(int top, int bottom, int width) {
     const int halfWidth = std::clamp(width / 2, 1, MIDDLE_COLUMN);
     const int left = std::min(MIDDLE_COLUMN + 1 - halfWidth, MIDDLE_COLUMN - 1);
     const int right = MIDDLE_COLUMN + halfWidth;
-
-    for (int row = top; row <= bottom; ++row) {
-        PrintAt(row, left, U'║'_dos);
-        PrintAt(row, right, U'║'_dos);
-    }
-    DrawDoubleLine(top, left, right, U'╔'_dos, U'╗'_dos);
-    DrawDoubleLine(bottom, left, right, U'╚'_dos, U'╝'_dos);
+    DrawFrame({top, left, bottom, right}, DOUBLE_LINES, Inside::Kept);
     screen.Locate(top + 1, left + 1);
 }
 
@@ -114,7 +105,7 @@ void DrawScreenFrame() {
 }
 
 void DrawDivider(int row) {
-    DrawDoubleLine(row, 1, SCREEN_COLUMNS, U'╠'_dos, U'╣'_dos);
+    DrawLineAcross(row, 1, SCREEN_COLUMNS, DOUBLE_LINES);
 }
 
 int CentredColumn(int length) {

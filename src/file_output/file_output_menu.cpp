@@ -12,6 +12,7 @@
 #include "file_output/hex_viewer.h"
 #include "file_output/text_viewer.h"
 #include "platform/drives.h"
+#include "platform/frame.h"
 #include "state/edition.h"
 
 namespace zeilwerk {
@@ -43,7 +44,7 @@ void DrawItems() {
         {12, 31, "WAHL eingeben   [>0< für ABBRUCH]  ... "_dos},
     });
     DrawCenteredBox(1, 13, MENU_WIDTH);
-    PrintAt(3, 6, U'╠'_dos, Repeat(MENU_WIDTH - 2, U'═'_dos), U'╣'_dos);
+    DrawLineAcross(3, 6, 5 + MENU_WIDTH, DOUBLE_LINES);
 }
 
 /// The framed panel below the items. It leaves the colours for the text in it.

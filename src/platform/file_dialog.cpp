@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/dialog_colours.h"
 #include "platform/drives.h"
+#include "platform/frame.h"
 #include "platform/keyboard.h"
 #include "platform/line_editor.h"
 #include "platform/list_box.h"
@@ -161,7 +163,7 @@ private:
 
     void Draw() const {
         UseDialogColours();
-        DrawFramedArea(FRAME, "╔╗╚╝═║"_dos);
+        DrawFrame(FRAME, DOUBLE_LINES, Inside::Blanked);
         WriteAt(FRAME.top, (SCREEN_COLUMNS - Length(TITLE)) / 2 + 1, TITLE, true);
         WriteAt(NAME_ROW, TEXT_COLUMN, "File Name:");
         WriteAt(PATH_ROW, TEXT_COLUMN, "Directory:");

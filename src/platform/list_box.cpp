@@ -3,35 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/dialog_colours.h"
 #include "platform/screen.h"
 #include "text/code_page.h"
 #include "text/letter_case.h"
 #include "text/trimming.h"
 
 namespace zeilwerk {
-namespace {
-
-constexpr int DIALOG_FOREGROUND = 0;
-constexpr int DIALOG_BACKGROUND = 7;
-
-}  // namespace
-
-void UseDialogColours(bool reverse) {
-    screen.SetForeground(reverse ? DIALOG_BACKGROUND : DIALOG_FOREGROUND);
-    screen.SetBackground(reverse ? DIALOG_FOREGROUND : DIALOG_BACKGROUND);
-}
-
-void DrawFramedArea(const Area& area, std::string_view lines) {
-    const auto drawRow = [&area](int row, char left, char middle, char right) {
-        screen.Locate(row, area.left);
-        screen.Write(left + Repeat(area.right - area.left - 1, middle) + right);
-    };
-    drawRow(area.top, lines[0], lines[4], lines[1]);
-    for (int row = area.top + 1; row < area.bottom; ++row) {
-        drawRow(row, lines[5], BLANK, lines[5]);
-    }
-    drawRow(area.bottom, lines[2], lines[4], lines[3]);
-}
 
 void ListBox::SetItems(std::vector<std::string> items) {
     items_ = std::move(items);
@@ -60,7 +38,7 @@ void ListBox::Apply(Key key) {
 
 void ListBox::Draw(bool hasFocus) const {
     UseDialogColours();
-    DrawFramedArea(area_, "┌┐└┘─│"_dos);
+    DrawFrame(area_, SINGLE_LINES, Inside::Blanked);
     DrawScrollBar();
     const int width = area_.right - area_.left - 2;
     const int end = std::min(firstVisible_ + VisibleItems(), ItemCount());

@@ -2,23 +2,12 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "platform/frame.h"
 #include "platform/key.h"
 
 namespace zeilwerk {
-
-/// A rectangle of cells, its frame included.
-struct Area {
-    int top;
-    int left;
-    int bottom;
-    int right;
-};
-
-/// Blanks an area and frames it; `lines` holds the four corners, the horizontal and the vertical.
-void DrawFramedArea(const Area& area, std::string_view lines);
 
 class ListBox {
 public:
@@ -47,8 +36,5 @@ private:
     int selected_ = 0;
     int firstVisible_ = 0;
 };
-
-/// The dialog's two colour pairs.
-void UseDialogColours(bool reverse = false);
 
 }  // namespace zeilwerk
