@@ -5,8 +5,8 @@
 
 #include "dialogue/copy_name.h"
 #include "dialogue/display.h"
+#include "dialogue/edition_question.h"
 #include "dialogue/file_tool.h"
-#include "dialogue/input_point.h"
 #include "dialogue/status_line.h"
 #include "file_output/extraction_dialogue.h"
 #include "file_output/file_printout.h"
@@ -14,7 +14,6 @@
 #include "file_output/output_format_dialogue.h"
 #include "file_output/text_viewer.h"
 #include "platform/printer.h"
-#include "state/edition.h"
 
 namespace zeilwerk {
 namespace {
@@ -63,13 +62,14 @@ bool PauseBeforeFormatting() {
     BlankRow(LAST_WORK_ROW);
     PrintCentred(LAST_WORK_ROW, "Datei <", shared.sourceFileName, "> bereit zur Bearbeitung !");
     SetColours(Bright(RED), BLACK);
-    if (IsMacroEdition()) {
-        ShowStatusLine(STATUS_CONTINUE);
-        return true;
-    }
-    ShowStatusLine("Weiter mit jeder Taste *** ABBRUCH mit <X> ");
-    SetColours(BLACK, WHITE);
-    return ReadCapitalKey() != 'X';
+    return AskByEdition({
+        .keyPrompt =
+            [] {
+                ShowStatusLine("Weiter mit jeder Taste *** ABBRUCH mit <X> ");
+                SetColours(BLACK, WHITE);
+            },
+        .recorded = ContinueOnStatusLine,
+    });
 }
 
 void BrowseExtractedFile() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dialogue/display.h"
+#include "dialogue/edition_question.h"
 #include "dialogue/input_point.h"
 #include "dialogue/questions.h"
 #include "dialogue/source_file.h"
@@ -13,7 +14,6 @@
 #include "file_output/text_viewer.h"
 #include "platform/drives.h"
 #include "platform/frame.h"
-#include "state/edition.h"
 
 namespace zeilwerk {
 namespace {
@@ -96,15 +96,21 @@ bool AskWhetherBinary() {
 }
 
 bool AskForOwnOptions() {
-    if (IsMacroEdition()) {
-        return AskAt(23, 20, "Eigene Optionen wählen"_dos, ASK_DEFAULT_NO);
-    }
-    PrintAt(23, 20, " Eigene Optionen wählen (Ja/Nein) "_dos);
-    SetColours(BLACK, WHITE);
-    Print(BLANK);
-    const bool wanted = ReadCapitalKey() == 'J';
-    Print(wanted ? 'J' : 'N');
-    return wanted;
+    return AskByEdition({
+        .keyPrompt =
+            [] {
+                PrintAt(23, 20, " Eigene Optionen wählen (Ja/Nein) "_dos);
+                SetColours(BLACK, WHITE);
+                Print(BLANK);
+            },
+        .judgeKey =
+            [](char key) {
+                const bool wanted = key == 'J';
+                Print(wanted ? 'J' : 'N');
+                return wanted;
+            },
+        .recorded = [] { return AskAt(23, 20, "Eigene Optionen wählen"_dos, ASK_DEFAULT_NO); },
+    });
 }
 
 void ExtractWithOwnOptions() {

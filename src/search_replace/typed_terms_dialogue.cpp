@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "dialogue/edition_question.h"
 #include "dialogue/file_tool.h"
-#include "dialogue/input_point.h"
 #include "dialogue/questions.h"
 #include "dialogue/source_file.h"
 #include "dialogue/status_line.h"
@@ -13,7 +13,6 @@
 #include "search_replace/screen_style.h"
 #include "search_replace/term_entry.h"
 #include "search_replace/typed_terms_pass.h"
-#include "state/edition.h"
 
 namespace zeilwerk {
 namespace {
@@ -86,15 +85,20 @@ bool PauseAfterConversion() {
     HideCursor();
     UseTextColours();
     PrintLine();
-    if (IsMacroEdition()) {
-        ShowStatusLine(STATUS_CONTINUE);
-        return true;
-    }
-    Print("  ***********  Weiter mit jeder Taste  *******  Abbruch mit <X>  ***********   ");
-    const char key = ReadCapitalKey();
-    Print(key);
-    BlankRow(screen.Row());
-    return key != 'X';
+    return AskByEdition({
+        .keyPrompt =
+            [] {
+                Print(
+                    "  ***********  Weiter mit jeder Taste  *******  Abbruch mit <X>  ***********   ");
+            },
+        .judgeKey =
+            [](char key) {
+                Print(key);
+                BlankRow(screen.Row());
+                return IsNotX(key);
+            },
+        .recorded = ContinueOnStatusLine,
+    });
 }
 
 void Cancel() {

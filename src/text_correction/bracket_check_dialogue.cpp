@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "dialogue/edition_question.h"
 #include "dialogue/input_point.h"
 #include "dialogue/progress.h"
 #include "dialogue/questions.h"
@@ -72,12 +73,19 @@ Answer ConfirmExtraPair() {
 
 /// True if the user wants to try again.
 bool RefuseExtraPair() {
-    if (IsMacroEdition()) {
-        return AskAt(MACRO_VERDICT_ROW, 5,
-                     "Ungültiges Zeichen ! Eingabe wiederholen [<X> ABBRUCH]"_dos, ASK_DEFAULT_NO);
-    }
-    PrintAtColumn(6, "Gültige Zeichen eingeben ! *** Weiter mit jeder Taste [<X> ABBRUCH] "_dos);
-    return ReadCapitalKey() != 'X';
+    return AskByEdition({
+        .keyPrompt =
+            [] {
+                PrintAtColumn(
+                    6, "Gültige Zeichen eingeben ! *** Weiter mit jeder Taste [<X> ABBRUCH] "_dos);
+            },
+        .recorded =
+            [] {
+                return AskAt(MACRO_VERDICT_ROW, 5,
+                             "Ungültiges Zeichen ! Eingabe wiederholen [<X> ABBRUCH]"_dos,
+                             ASK_DEFAULT_NO);
+            },
+    });
 }
 
 /// Nothing if the user aborts.

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "dialogue/edition_question.h"
 #include "dialogue/input_point.h"
 #include "dialogue/status_line.h"
 #include "dialogue/tones.h"
-#include "state/edition.h"
 #include "word_lists/word_list_style.h"
 #include "word_lists/word_records.h"
 
@@ -79,16 +79,20 @@ void DrawHeaderScreen(Count recordCount, const WordListOptions& options) {
 
 /// Waits at the header screen; false if the user does not want the list after all.
 bool WaitAtHeader() {
-    if (IsMacroEdition()) {
-        PrintAt(11, 14, "SORTIERTE WORTLISTE wird am Bildschirm gezeigt !");
-        UseWordListNoticeColours();
-        ShowStatusLine(STATUS_CONTINUE);
-        return true;
-    }
-    PrintAt(KEYS_ROW, 33, "Abbruch mit >X<");
-    UseWordListNoticeColours();
-    ShowStatusLine("Weiter mit Taste");
-    return ReadCapitalKey() != 'X';
+    return AskByEdition({
+        .keyPrompt =
+            [] {
+                PrintAt(KEYS_ROW, 33, "Abbruch mit >X<");
+                UseWordListNoticeColours();
+                ShowStatusLine("Weiter mit Taste");
+            },
+        .recorded =
+            [] {
+                PrintAt(11, 14, "SORTIERTE WORTLISTE wird am Bildschirm gezeigt !");
+                UseWordListNoticeColours();
+                return ContinueOnStatusLine();
+            },
+    });
 }
 
 void ShowAbandoned() {
