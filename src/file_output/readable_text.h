@@ -6,8 +6,8 @@
 #include <string_view>
 #include <utility>
 
-#include "text/byte_sink.h"
 #include "text/bytes.h"
+#include "text/rule.h"
 
 namespace zeilwerk {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "text/byte_sink.h"
 #include "text/bytes.h"
+#include "text/rule.h"
 
 namespace zeilwerk {
 

@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/copy_pass.h"
 #include "dialogue/file_tool.h"
 #include "dialogue/input_point.h"
 #include "dialogue/questions.h"
 #include "dialogue/status_line.h"
 #include "dialogue/tones.h"
-#include "utilities/block_pass.h"
+#include "platform/file_sink.h"
 #include "utilities/code_pair_dialogue.h"
 #include "utilities/code_replacement.h"
 #include "utilities/code_sequence.h"

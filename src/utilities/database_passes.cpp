@@ -1,6 +1,7 @@
 #include "utilities/database_passes.h"
 
-#include "utilities/block_pass.h"
+#include "dialogue/copy_pass.h"
+#include "platform/file_sink.h"
 #include "utilities/delimited_conversion.h"
 #include "utilities/fixed_conversion.h"
 

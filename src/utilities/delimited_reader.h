@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "text/bytes.h"
-#include "utilities/block_rule.h"
+#include "text/rule.h"
 #include "utilities/database_options.h"
 
 namespace zeilwerk {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "text/bytes.h"
-#include "utilities/block_rule.h"
+#include "text/rule.h"
 
 namespace zeilwerk {
 

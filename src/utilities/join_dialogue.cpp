@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/copy_pass.h"
 #include "dialogue/status_line.h"
 #include "platform/drives.h"
-#include "utilities/block_pass.h"
+#include "platform/file_writer.h"
 #include "utilities/part_files.h"
 #include "utilities/split_join_mix_screen.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "text/byte_sink.h"
+#include "text/rule.h"
 
 namespace zeilwerk {
 

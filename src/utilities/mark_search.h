@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "utilities/block_rule.h"
+#include "text/rule.h"
 
 namespace zeilwerk {
 

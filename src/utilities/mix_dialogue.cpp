@@ -3,12 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "dialogue/copy_pass.h"
 #include "dialogue/file_tool.h"
 #include "dialogue/questions.h"
 #include "dialogue/source_file.h"
 #include "dialogue/status_line.h"
+#include "platform/file_sink.h"
 #include "state/edition.h"
-#include "utilities/block_pass.h"
 #include "utilities/line_mixer.h"
 #include "utilities/split_join_mix_screen.h"
 

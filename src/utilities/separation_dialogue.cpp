@@ -4,10 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "dialogue/copy_pass.h"
 #include "dialogue/file_tool.h"
 #include "dialogue/questions.h"
 #include "dialogue/status_line.h"
-#include "utilities/block_pass.h"
+#include "platform/file_sink.h"
 #include "utilities/code_sequence.h"
 #include "utilities/entry_screen.h"
 #include "utilities/mark_separator.h"

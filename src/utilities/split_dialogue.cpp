@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <optional>
 
+#include "dialogue/copy_pass.h"
 #include "dialogue/questions.h"
 #include "dialogue/source_file.h"
 #include "dialogue/status_line.h"
 #include "platform/drives.h"
+#include "platform/file_writer.h"
 #include "state/edition.h"
-#include "utilities/block_pass.h"
 #include "utilities/part_files.h"
 #include "utilities/split_join_mix_screen.h"
 

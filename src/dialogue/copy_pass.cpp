@@ -1,10 +1,6 @@
-#include "utilities/block_pass.h"
+#include "dialogue/copy_pass.h"
 
 namespace zeilwerk {
-
-Count CountLineFeeds(std::string_view block) {
-    return CountByte(block, LF);
-}
 
 void RunBlockRule(BlockRule& rule, ByteReader& source, Progress& progress,
                   const StepsOfBlock& stepsOf) {
@@ -14,13 +10,6 @@ void RunBlockRule(BlockRule& rule, ByteReader& source, Progress& progress,
         return stepsOf(block);
     });
     rule.Finish();
-}
-
-ByteSink SinkInto(FileWriter& file) {
-    return [&file, pieces = Progress()](std::string_view piece) mutable {
-        file.Write(piece);
-        pieces.Step();
-    };
 }
 
 }  // namespace zeilwerk
