@@ -1,5 +1,9 @@
 #include "dialogue/copy_pass.h"
 
+#include <utility>
+
+#include "platform/file_sink.h"
+
 namespace zeilwerk {
 
 void RunBlockRule(BlockRule& rule, ByteReader& source, Progress& progress,
@@ -10,6 +14,41 @@ void RunBlockRule(BlockRule& rule, ByteReader& source, Progress& progress,
         return stepsOf(block);
     });
     rule.Finish();
+}
+
+CopyPass::CopyPass(CopyPassPlan plan) : plan_(std::move(plan)) {
+    if (plan_.announceRow > 0) {
+        AnnouncePass(plan_.announceRow);
+    }
+    if (plan_.input == PassInput::Lines) {
+        lines_.emplace(SOURCE_CHANNEL, plan_.sourceName);
+    } else {
+        blocks_.emplace(SOURCE_CHANNEL, plan_.sourceName);
+    }
+    if (plan_.beforeCopy) {
+        plan_.beforeCopy();
+    }
+    copy_.emplace(COPY_CHANNEL, plan_.copyName);
+}
+
+void CopyPass::RunLines(const std::function<void(std::string_view, FileWriter&)>& step,
+                        const std::function<bool()>& hasEnded) {
+    while (const std::optional<std::string_view> line = lines_->ReadLine()) {
+        plan_.progress.Step();
+        step(*line, *copy_);
+        if (hasEnded && hasEnded()) {
+            break;
+        }
+    }
+    plan_.progress.Draw();
+}
+
+void CopyPass::RunBlocks(BlockRule& rule, const StepsOfBlock& stepsOf) {
+    RunBlockRule(rule, *blocks_, plan_.progress, stepsOf);
+}
+
+ByteSink CopyPass::CopySink() {
+    return SinkInto(*copy_);
 }
 
 }  // namespace zeilwerk

@@ -1,11 +1,19 @@
-// The pass from a source to its copy, written once for all the file tools.
+// The pass from a source to its copy, as the file tools share it. It announces itself, opens the
+// source and creates the copy, runs the rule over the source with its progress line and an ear for
+// Esc, and closes the copy before any message of success. What differs from tool to tool is handed
+// in: how the source is read, the progress line, the rule and what the tool writes or asks before
+// the copy is closed; the messages that follow are the tool's own.
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "dialogue/progress.h"
 #include "platform/byte_reader.h"
+#include "platform/file_writer.h"
+#include "platform/line_reader.h"
 #include "text/rule.h"
 
 namespace zeilwerk {
@@ -24,5 +32,50 @@ inline Count CountCarriageReturns(std::string_view block) {
 /// Feeds a rule the whole source, and finishes it.
 void RunBlockRule(BlockRule& rule, ByteReader& source, Progress& progress,
                   const StepsOfBlock& stepsOf = CountLineFeeds);
+
+enum class PassInput { Lines, Blocks };
+
+struct CopyPassPlan {
+    PassInput input = PassInput::Lines;
+    Progress progress;  ///< drawn as the pass goes, and once more at its end
+    int announceRow =
+        0;  ///< where AnnouncePass tells of the pass; 0 where the tool tells it itself
+
+    /// Comes once the source is open and before the copy is created, so that a failure here
+    /// leaves an older copy as it is.
+    std::function<void()> beforeCopy = {};
+
+    std::string sourceName = shared.sourceFileName;
+    std::string copyName = shared.copyFileName;
+};
+
+class CopyPass {
+public:
+    explicit CopyPass(CopyPassPlan plan);
+
+    /// A line rule's pass: hands each line to `step`, which writes to the copy, until the source
+    /// ends or `hasEnded` says that the rule has.
+    void RunLines(const std::function<void(std::string_view line, FileWriter& copy)>& step,
+                  const std::function<bool()>& hasEnded = {});
+
+    /// A block rule's pass: feeds it the whole source, and finishes it.
+    void RunBlocks(BlockRule& rule, const StepsOfBlock& stepsOf);
+
+    /// Where a block rule writes: into the copy, with an ear for Esc.
+    ByteSink CopySink();
+
+    FileWriter& Copy() { return *copy_; }
+    ByteReader& Blocks() { return *blocks_; }
+    Progress& PassProgress() { return plan_.progress; }
+
+    /// Only once this has returned may a message say that the copy was made.
+    void Close() { copy_->Close(); }
+
+private:
+    CopyPassPlan plan_;
+    std::optional<LineReader> lines_;
+    std::optional<ByteReader> blocks_;
+    std::optional<FileWriter> copy_;
+};
 
 }  // namespace zeilwerk

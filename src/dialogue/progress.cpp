@@ -8,9 +8,12 @@
 namespace zeilwerk {
 namespace {
 
-Progress::Drawing NumberBetween(int row, std::string before, std::string after, Count ahead) {
-    return [row, ahead, before = std::move(before), after = std::move(after)](Count total) {
-        HideCursor();
+Progress::Drawing NumberBetween(int row, std::string before, std::string after, Count ahead,
+                                PassCursor cursor) {
+    return [=, before = std::move(before), after = std::move(after)](Count total) {
+        if (cursor == PassCursor::Hidden) {
+            HideCursor();
+        }
         PrintInPassing(row, Compose(before, total + ahead, after));
     };
 }
@@ -35,12 +38,12 @@ void PrintInPassing(int row, std::string_view text) {
     PrintAt(row, PROGRESS_COLUMN, text.substr(std::max(Length(text) - ROOM, 0)));
 }
 
-Progress ProgressLine(int row, std::string before, std::string after) {
-    return Progress(NumberBetween(row, std::move(before), std::move(after), 0));
+Progress ProgressLine(int row, std::string before, std::string after, PassCursor cursor) {
+    return Progress(NumberBetween(row, std::move(before), std::move(after), 0, cursor));
 }
 
 Progress NumberUnderWay(int row, std::string before, std::string after) {
-    return Progress(NumberBetween(row, std::move(before), std::move(after), 1));
+    return Progress(NumberBetween(row, std::move(before), std::move(after), 1, PassCursor::Hidden));
 }
 
 void AnnouncePass(int row) {

@@ -55,8 +55,12 @@ private:
 /// outlast it; so of a text that is too long only the end is shown.
 void PrintInPassing(int row, std::string_view text);
 
-/// The usual progress line: the count between two texts, from column 9, with the cursor hidden.
-Progress ProgressLine(int row, std::string before, std::string after = {});
+/// Most passes hide the cursor while they show their progress; the line tools leave it.
+enum class PassCursor { Hidden, Left };
+
+/// The usual progress line: the count between two texts, from column 9.
+Progress ProgressLine(int row, std::string before, std::string after = {},
+                      PassCursor cursor = PassCursor::Hidden);
 
 /// The same for a pass that counts line or record ends. It shows the number of the one under way.
 Progress NumberUnderWay(int row, std::string before, std::string after = {});

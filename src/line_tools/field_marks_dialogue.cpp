@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "dialogue/copy_pass.h"
 #include "dialogue/questions.h"
 #include "dialogue/status_line.h"
 #include "line_tools/field_marks.h"
 #include "line_tools/line_columns.h"
-#include "line_tools/line_tool_frame.h"
 #include "line_tools/line_tool_questions.h"
 #include "platform/drives.h"
 #include "platform/keyboard.h"
@@ -60,20 +60,19 @@ std::string TableFileNameFor(std::string_view copyFileName) {
     return stem + (FileExists(stem + "TBL") ? "TAB" : "TBL");
 }
 
+/// The copy is read once more, as the source of the table.
 void BuildTableFile(FieldMarkTable& table, const std::string& tableFileName, int progressRow) {
     ProtectInput(shared.copyFileName);
-    LineReader copy(SOURCE_CHANNEL, shared.copyFileName);
-    FileWriter tableFile(COPY_CHANNEL, tableFileName);
-    const ByteSink write = [&](std::string_view piece) {
-        tableFile.Write(piece);
-        if (piece.size() >= FieldMarkTable::PIECE_SIZE) {
-            StayResponsive();  // a few rows this long can take longer than a whole pass
-        }
-    };
-    Progress progress =
-        LineToolProgress(progressRow, Compose("Datei <", shared.copyFileName, "> : Zeilen-Nr."));
-    ForEachLine(copy, progress, [&](std::string_view line) { table.WriteRow(line, write); });
-    tableFile.Close();
+    CopyPass pass({
+        .progress =
+            ProgressLine(progressRow, Compose("Datei <", shared.copyFileName, "> : Zeilen-Nr."),
+                         "   ", PassCursor::Left),
+        .sourceName = shared.copyFileName,
+        .copyName = tableFileName,
+    });
+    const ByteSink tableFile = pass.CopySink();
+    pass.RunLines([&](std::string_view line, FileWriter&) { table.WriteRow(line, tableFile); });
+    pass.Close();
 }
 
 class FieldMarksTool final : public LineTool {

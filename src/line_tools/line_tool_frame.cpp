@@ -1,8 +1,6 @@
 #include "line_tools/line_tool_frame.h"
 
-#include <optional>
-#include <utility>
-
+#include "dialogue/copy_pass.h"
 #include "dialogue/file_tool.h"
 #include "dialogue/status_line.h"
 #include "dialogue/tones.h"
@@ -10,43 +8,33 @@
 namespace zeilwerk {
 namespace {
 
-void MakePass(LineTool& tool, LineReader& source, FileWriter& copy, int progressRow) {
-    Progress progress =
-        LineToolProgress(progressRow, Compose("Datei <", shared.sourceFileName, ">  : Zeilen-Nr."));
-    while (const std::optional<std::string_view> line = source.ReadLine()) {
-        progress.Step();
-        tool.Step(*line, copy);
-        if (tool.HasGivenUp()) {
-            break;
-        }
-    }
-    progress.Draw();
-}
-
 /// False if the tool has given up.
 bool WriteCopy(LineTool& tool, int progressRow) {
     const int messageRow = progressRow + 1;
     BlankRow(progressRow);
-    AnnouncePass(messageRow);
-    LineReader source(SOURCE_CHANNEL, shared.sourceFileName);
-    tool.OpenExtraFile();
-    FileWriter copy(COPY_CHANNEL, shared.copyFileName);
-
-    MakePass(tool, source, copy, progressRow);
+    CopyPass pass({
+        .progress =
+            ProgressLine(progressRow, Compose("Datei <", shared.sourceFileName, ">  : Zeilen-Nr."),
+                         "   ", PassCursor::Left),
+        .announceRow = messageRow,
+        .beforeCopy = [&tool] { tool.OpenExtraFile(); },
+    });
+    pass.RunLines([&tool](std::string_view line, FileWriter& copy) { tool.Step(line, copy); },
+                  [&tool] { return tool.HasGivenUp(); });
     if (tool.HasGivenUp()) {
-        copy.Close();
+        pass.Close();
         screen.Locate(messageRow + 1, 1);
         tool.ExplainGivingUp();
         return false;
     }
-    tool.FinishExtraFile(copy);
-    copy.Flush();
+    tool.FinishExtraFile(pass.Copy());
+    pass.Copy().Flush();
 
     BlankRow(progressRow);
     HideCursor();
     PrintOnProgressRow(messageRow, "Datei <", shared.sourceFileName, "> bearbeitet.");
-    tool.Conclude(copy);
-    copy.Close();
+    tool.Conclude(pass.Copy());
+    pass.Close();
     PrintLineAtColumn(PROGRESS_COLUMN, "Kopie <", shared.copyFileName, "> erstellt!");
     PrintLine();
     return true;
@@ -78,12 +66,6 @@ void RunLineToolOnFiles(LineTool& tool) {
 void CancelLineTool() {
     PlayFallingTones();
     ShowStatusLine(STATUS_CANCELLED);
-}
-
-Progress LineToolProgress(int row, std::string label) {
-    return Progress([row, label = std::move(label)](Count lineNumber) {
-        PrintInPassing(row, Compose(label, lineNumber, "   "));
-    });
 }
 
 }  // namespace zeilwerk

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "dialogue/display.h"
 #include "dialogue/input_point.h"
 #include "dialogue/questions.h"
 #include "dialogue/tones.h"
