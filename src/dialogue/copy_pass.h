@@ -58,6 +58,25 @@ public:
     void RunLines(const std::function<void(std::string_view line, FileWriter& copy)>& step,
                   const std::function<bool()>& hasEnded = {});
 
+    /// The same for a rule that may take many lines at once, line ends and all: where the source
+    /// holds lines just as ReadLine would give them, each with CR LF behind it, `plainLines` gets
+    /// as many as the block holds; `step` gets the others one by one.
+    template <typename PlainLinesStep, typename Step>
+    void RunPlainLines(PlainLinesStep plainLines, Step step) {
+        while (true) {
+            if (const PlainLines lines = lines_->ReadPlainLines(); lines.count > 0) {
+                plainLines(lines.bytes, *copy_);
+                plan_.progress.Advance(lines.count);
+            } else if (const std::optional<std::string_view> line = lines_->ReadLine()) {
+                step(*line, *copy_);
+                plan_.progress.Step();
+            } else {
+                break;
+            }
+        }
+        plan_.progress.Draw();
+    }
+
     /// A block rule's pass: feeds it the whole source, and finishes it.
     void RunBlocks(BlockRule& rule, const StepsOfBlock& stepsOf);
 

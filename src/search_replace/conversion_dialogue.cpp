@@ -1,10 +1,9 @@
 #include "search_replace/conversion_dialogue.h"
 
+#include "dialogue/copy_pass.h"
 #include "dialogue/file_tool.h"
-#include "dialogue/progress.h"
 #include "dialogue/questions.h"
 #include "dialogue/status_line.h"
-#include "platform/file_writer.h"
 #include "search_replace/continuous_text.h"
 #include "search_replace/screen_style.h"
 #include "state/edition.h"
@@ -122,15 +121,15 @@ Answer AskRound(Options& options) {
 }
 
 void WriteCopy(const Options& options, int progressRow) {
-    AnnouncePass(progressRow);
-    LineReader source(SOURCE_CHANNEL, shared.sourceFileName);
-    FileWriter copy(COPY_CHANNEL, shared.copyFileName);
+    CopyPass pass({
+        .progress = ProgressLine(
+            progressRow, Compose("Bearbeite <", shared.sourceFileName, ">  :  Zeile"), "   "),
+        .announceRow = progressRow,
+    });
     LineJoiner joiner(options);
-    Progress progress = ProgressLine(
-        progressRow, Compose("Bearbeite <", shared.sourceFileName, ">  :  Zeile"), "   ");
-    ForEachLine(source, progress, [&](std::string_view line) { copy.Write(joiner.Join(line)); });
-    copy.Write(LineJoiner::ENDING);
-    copy.Close();
+    pass.RunLines([&](std::string_view line, FileWriter& copy) { copy.Write(joiner.Join(line)); });
+    pass.Copy().Write(LineJoiner::ENDING);
+    pass.Close();
 }
 
 void ReportSuccess(int progressRow) {

@@ -64,9 +64,10 @@ void RunListPass(std::string_view searchListFileName, const SearchListOptions& o
                  int progressRow) {
     AnnouncePass(progressRow);
     ListReplacer replacer(ReadSearchList(searchListFileName, options.endMarkCode), options);
-    Progress progress = ProgressLine(
-        progressRow, Compose("Datei <", shared.sourceFileName, ">  : Zeilen-Nr."), "   ");
-    WriteReplacedCopy(progress, [&](std::string_view line) { return replacer.Replace(line); });
+    WriteReplacedCopy(
+        ProgressLine(progressRow, Compose("Datei <", shared.sourceFileName, ">  : Zeilen-Nr."),
+                     "   "),
+        [&](std::string_view line) { return replacer.Replace(line); });
     ReportSuccess(progressRow);
 }
 

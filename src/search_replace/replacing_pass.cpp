@@ -1,8 +1,9 @@
 #include "search_replace/replacing_pass.h"
 
 #include <cstddef>
+#include <utility>
 
-#include "platform/file_writer.h"
+#include "dialogue/copy_pass.h"
 
 namespace zeilwerk {
 namespace {
@@ -25,14 +26,13 @@ void WriteLine(FileWriter& copy, LinePieces pieces, Progress& progress) {
 
 }  // namespace
 
-void WriteReplacedCopy(Progress& progress,
-                       const std::function<LinePieces(std::string_view)>& rule) {
+void WriteReplacedCopy(Progress progress, const std::function<LinePieces(std::string_view)>& rule) {
     ProtectInput(shared.sourceFileName);  // not every source comes from ChooseSourceFile
-    LineReader source(SOURCE_CHANNEL, shared.sourceFileName);
-    FileWriter copy(COPY_CHANNEL, shared.copyFileName);
-    ForEachLine(source, progress,
-                [&](std::string_view line) { WriteLine(copy, rule(line), progress); });
-    copy.Close();
+    CopyPass pass({.progress = std::move(progress)});
+    pass.RunLines([&](std::string_view line, FileWriter& copy) {
+        WriteLine(copy, rule(line), pass.PassProgress());
+    });
+    pass.Close();
 }
 
 }  // namespace zeilwerk

@@ -11,6 +11,6 @@
 namespace zeilwerk {
 
 /// Reads `sourceFileName`, writes `copyFileName` and closes it.
-void WriteReplacedCopy(Progress& progress, const std::function<LinePieces(std::string_view)>& rule);
+void WriteReplacedCopy(Progress progress, const std::function<LinePieces(std::string_view)>& rule);
 
 }  // namespace zeilwerk

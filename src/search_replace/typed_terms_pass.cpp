@@ -89,11 +89,11 @@ void RunTypedTermsPass(const TypedTermOptions& options, bool verifyReplacements)
     MakeRoomForHits();
     HitWatcher watcher(verifyReplacements ? Verification::Ask : Verification::Off);
     TypedTermReplacer replacer(options, [&](const TermHit& hit) { return watcher.Judge(hit); });
-    Progress progress([&](Count /*lines*/) { watcher.Draw(); });
-    WriteReplacedCopy(progress, [&](std::string_view line) {
-        watcher.NextLine();
-        return replacer.Replace(line);
-    });
+    WriteReplacedCopy(Progress([&](Count /*lines*/) { watcher.Draw(); }),
+                      [&](std::string_view line) {
+                          watcher.NextLine();
+                          return replacer.Replace(line);
+                      });
     ReportSuccess();
 }
 

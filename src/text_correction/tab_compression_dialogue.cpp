@@ -1,9 +1,8 @@
 #include "text_correction/tab_compression_dialogue.h"
 
+#include "dialogue/copy_pass.h"
 #include "dialogue/file_tool.h"
-#include "dialogue/progress.h"
 #include "dialogue/questions.h"
-#include "platform/file_writer.h"
 #include "text_correction/tab_compression.h"
 
 namespace zeilwerk {
@@ -48,15 +47,16 @@ Answer AskRound(Options& options) {
 }
 
 void WriteCopy(const Options& options, int progressRow) {
-    AnnouncePass(progressRow);
-    LineReader source(SOURCE_CHANNEL, shared.sourceFileName);
-    FileWriter copy(COPY_CHANNEL, shared.copyFileName);
+    CopyPass pass({
+        .progress = ProgressLine(
+            progressRow, Compose("Datei <", shared.sourceFileName, ">  :  Zeilen-Nr."), "   "),
+        .announceRow = progressRow,
+    });
     TabCompressor compressor(options);
-    Progress progress = ProgressLine(
-        progressRow, Compose("Datei <", shared.sourceFileName, ">  :  Zeilen-Nr."), "   ");
-    ForEachLine(source, progress,
-                [&](std::string_view line) { copy.WriteLine(compressor.Compress(line)); });
-    copy.Close();
+    pass.RunLines([&](std::string_view line, FileWriter& copy) {
+        copy.WriteLine(compressor.Compress(line));
+    });
+    pass.Close();
 }
 
 }  // namespace

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <string>
 #include <type_traits>
 
+#include "dialogue/copy_pass.h"
 #include "dialogue/file_tool.h"
-#include "dialogue/progress.h"
 #include "dialogue/status_line.h"
-#include "platform/file_writer.h"
 #include "platform/keyboard.h"
 #include "platform/speaker.h"
 #include "state/edition.h"
@@ -108,43 +106,24 @@ Options AskOptions(ConversionMode mode) {
 }
 
 template <typename Converter>
-void ConvertLineByLine(const Options& options, Converter& converter, LineReader& source,
-                       FileWriter& copy, Progress& progress) {
-    const std::string indent = Blanks(options.indentWidth);
-    ForEachLine(source, progress, [&](std::string_view line) {
-        copy.Write(indent);
-        copy.WriteLine(converter.Convert(options.trimLineBlanks ? Trim(line) : line));
-    });
-}
-
-/// Where each byte becomes one byte and lines are neither trimmed nor indented, plain lines are
-/// converted a block at a time, and only the others one by one.
-void ConvertPlainLinesAtOnce(CaseConverter& converter, LineReader& source, FileWriter& copy,
-                             Progress& progress) {
-    while (true) {
-        if (const PlainLines lines = source.ReadPlainLines(); lines.count > 0) {
-            copy.Write(converter.Convert(lines.bytes));
-            progress.Advance(lines.count);
-        } else if (const std::optional<std::string_view> line = source.ReadLine()) {
-            copy.WriteLine(converter.Convert(*line));
-            progress.Step();
-        } else {
-            break;
-        }
-    }
-    progress.Draw();
-}
-
-template <typename Converter>
-void Convert(const Options& options, Converter& converter, LineReader& source, FileWriter& copy,
-             Progress& progress) {
+void Convert(const Options& options, Converter& converter, CopyPass& pass) {
     if constexpr (std::is_same_v<Converter, CaseConverter>) {
+        // Where each byte becomes one byte and lines are neither trimmed nor indented, plain lines
+        // are converted a block at a time, and only the others one by one.
         if (converter.GoesByteForByte() && !options.trimLineBlanks && options.indentWidth == 0) {
-            ConvertPlainLinesAtOnce(converter, source, copy, progress);
+            pass.RunPlainLines([&](std::string_view lines,
+                                   FileWriter& copy) { copy.Write(converter.Convert(lines)); },
+                               [&](std::string_view line, FileWriter& copy) {
+                                   copy.WriteLine(converter.Convert(line));
+                               });
             return;
         }
     }
-    ConvertLineByLine(options, converter, source, copy, progress);
+    const std::string indent = Blanks(options.indentWidth);
+    pass.RunLines([&](std::string_view line, FileWriter& copy) {
+        copy.Write(indent);
+        copy.WriteLine(converter.Convert(options.trimLineBlanks ? Trim(line) : line));
+    });
 }
 
 /// Returns the number of lines.
@@ -152,15 +131,13 @@ template <typename Converter>
 Count WriteCopy(const Options& options, int progressRow) {
     PrintAt(SOURCE_NAME_ROW, PROGRESS_COLUMN, "Datei <", shared.sourceFileName,
             "> wird bearbeitet ...");
-    LineReader source(SOURCE_CHANNEL, shared.sourceFileName);
-    FileWriter copy(COPY_CHANNEL, shared.copyFileName);
+    CopyPass pass({.progress = ProgressLine(progressRow, "Bearbeitet wird Zeilen-Nr.")});
     PrintAt(COPY_NAME_ROW, PROGRESS_COLUMN, "Datei <", shared.copyFileName, "> wird kreiert ... ");
     Converter converter(options);
-    Progress progress = ProgressLine(progressRow, "Bearbeitet wird Zeilen-Nr.");
-    Convert(options, converter, source, copy, progress);
-    copy.Write(EOF_MARK);
-    copy.Close();
-    return progress.Total();
+    Convert(options, converter, pass);
+    pass.Copy().Write(EOF_MARK);
+    pass.Close();
+    return pass.PassProgress().Total();
 }
 
 void ReportSuccess(Count lines, int progressRow) {

@@ -1,9 +1,8 @@
 #include "word_lists/line_sort_dialogue.h"
 
+#include "dialogue/copy_pass.h"
 #include "dialogue/file_tool.h"
-#include "dialogue/progress.h"
 #include "dialogue/questions.h"
-#include "platform/file_writer.h"
 #include "word_lists/line_cleaning.h"
 #include "word_lists/merge_sort.h"
 
@@ -36,19 +35,19 @@ void StartMessageOnRow(int row) {
 Count WriteCleanedCopy(bool stripLeadingCodes, int progressRow) {
     StartMessageOnRow(progressRow);
     Print("Datei >", shared.sourceFileName, "< wird bearbeitet ... ");
-    LineReader source(SOURCE_CHANNEL, shared.sourceFileName);
-    RequireSafeOutputs(FilesWrittenBySort(shared.copyFileName));
-    FileWriter copy(COPY_CHANNEL, shared.copyFileName);
-    Progress progress = ProgressLine(
-        progressRow, Compose("Bearbeite <", shared.sourceFileName, ">  :  Zeilen-Nr."), "    ");
-    ForEachLine(source, progress, [&](std::string_view line) {
+    CopyPass pass({
+        .progress = ProgressLine(
+            progressRow, Compose("Bearbeite <", shared.sourceFileName, ">  :  Zeilen-Nr."), "    "),
+        .beforeCopy = [] { RequireSafeOutputs(FilesWrittenBySort(shared.copyFileName)); },
+    });
+    pass.RunLines([&](std::string_view line, FileWriter& copy) {
         const std::string_view cleaned = CleanForSorting(line, stripLeadingCodes);
         if (!cleaned.empty()) {
             copy.WriteLine(cleaned);
         }
     });
-    copy.Close();
-    return progress.Total();
+    pass.Close();
+    return pass.PassProgress().Total();
 }
 
 void ReportCopy(Count lineCount, int progressRow) {
