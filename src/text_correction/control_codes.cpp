@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 
 namespace zeilwerk {
 namespace {
@@ -35,8 +36,8 @@ char* WriteUnless(bool dropped, char* output, char byte) {
 
 }  // namespace
 
-ControlCodeFilter::ControlCodeFilter(const Options& options)
-    : options_(options), longestRun_(LongestLineEndRun(options)) {
+ControlCodeFilter::ControlCodeFilter(const Options& options, ByteSink copy)
+    : options_(options), copy_(std::move(copy)), longestRun_(LongestLineEndRun(options)) {
     // Without a limit on line ends a byte becomes the same wherever it stands. So the rule tells
     // once what each becomes, and if that is never more than one byte, a table serves.
     goesByTable_ = longestRun_ == UNLIMITED;
@@ -52,18 +53,19 @@ ControlCodeFilter::ControlCodeFilter(const Options& options)
     lfRun_ = 0;
 }
 
-ControlCodeFilter::Result ControlCodeFilter::Filter(std::string_view block) {
-    const Count carriageReturns =
+void ControlCodeFilter::Feed(std::string_view block) {
+    carriageReturns_ +=
         CountByte(block, CR) + (options_.wordStarToAscii ? CountByte(block, CR_WITH_HIGH_BIT) : 0);
     if (goesByTable_) {
-        return {buffer_.UpTo(WriteByTable(buffer_.Start(block.size()), block)), carriageReturns};
+        copy_(buffer_.UpTo(WriteByTable(buffer_.Start(block.size()), block)));
+        return;
     }
     const std::size_t growth = std::max<std::size_t>(options_.tabSpaces, LINE_END.size());
     char* output = buffer_.Start(block.size() * growth);
     for (const char original : block) {
         output = WriteByte(output, original);
     }
-    return {buffer_.UpTo(output), carriageReturns};
+    copy_(buffer_.UpTo(output));
 }
 
 // Removed bytes come at random, so the loop has no branch: a removed byte is simply overwritten.

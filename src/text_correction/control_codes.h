@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "text/bytes.h"
+#include "text/rule.h"
 #include "text_correction/rule_output_buffer.h"
 
 namespace zeilwerk {
@@ -32,17 +33,14 @@ struct ControlCodeOptions {
     bool operator==(const ControlCodeOptions&) const = default;
 };
 
-class ControlCodeFilter {
+class ControlCodeFilter final : public BlockRule {
 public:
-    struct Result {
-        std::string_view bytes;  ///< valid until the next block
-        Count carriageReturns;   ///< those met, whether written or not
-    };
+    ControlCodeFilter(const ControlCodeOptions& options, ByteSink copy);
 
-    explicit ControlCodeFilter(const ControlCodeOptions& options);
+    void Feed(std::string_view block) override;
 
-    /// What the next block of the source becomes.
-    Result Filter(std::string_view block);
+    /// The CRs met so far, whether written or not.
+    Count CarriageReturns() const { return carriageReturns_; }
 
 private:
     char* WriteByTable(char* output, std::string_view block) const;
@@ -52,6 +50,8 @@ private:
     char* WriteLineBreak(char* output);
 
     ControlCodeOptions options_;
+    ByteSink copy_;
+    Count carriageReturns_ = 0;
     Count longestRun_;
     Count crRun_ = 0;  ///< the CRs met since the last byte of text
     Count lfRun_ = 0;

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "dialogue/copy_pass.h"
 #include "dialogue/file_tool.h"
-#include "dialogue/progress.h"
 #include "dialogue/questions.h"
 #include "dialogue/status_line.h"
 #include "dialogue/tones.h"
-#include "platform/file_writer.h"
 #include "platform/keyboard.h"
 #include "text_correction/control_codes.h"
 
@@ -138,23 +137,22 @@ void ReportNothingToDo() {
 
 void WriteCopy(const Options& options, int progressRow) {
     HideCursor();
-    AnnouncePass(progressRow);
-    ByteReader source(SOURCE_CHANNEL, shared.sourceFileName);
-    FileWriter copy(COPY_CHANNEL, shared.copyFileName);
-    ControlCodeFilter filter(options);
-    Progress progress = NumberUnderWay(
-        progressRow, Compose("Datei <", shared.sourceFileName, ">  :  Zeilen-Nr."), "   ");
-    ForEachBlock(source, progress, [&](std::string_view block) {
-        const auto [bytes, carriageReturns] = filter.Filter(block);
-        copy.Write(bytes);
-        return carriageReturns;
+    CopyPass pass({
+        .input = PassInput::Blocks,
+        .progress = NumberUnderWay(
+            progressRow, Compose("Datei <", shared.sourceFileName, ">  :  Zeilen-Nr."), "   "),
+        .announceRow = progressRow,
+    });
+    ControlCodeFilter filter(options, pass.CopySink());
+    pass.RunBlocks(filter, [&](std::string_view /*block*/) {
+        return filter.CarriageReturns() - pass.PassProgress().Total();
     });
     const bool appendEofMark = AskAt(EOF_QUESTION_ROW, PROGRESS_COLUMN,
                                      "Datei mit EOF-CODE [26] abschliessen", ASK_DEFAULT_NO);
     if (appendEofMark) {
-        copy.Write(EOF_MARK);
+        pass.Copy().Write(EOF_MARK);
     }
-    copy.Close();
+    pass.Close();
 }
 
 void ReportSuccess(int progressRow) {

@@ -4,11 +4,11 @@
 
 namespace zeilwerk {
 
-std::string_view RepeatLimiter::Limit(std::string_view block) {
+void RepeatLimiter::Feed(std::string_view block) {
     char* const start = buffer_.Start(block.size() * LINE_END.size());
     const bool onlyCuts =
         !options_.omissionMark && !options_.singleBlanks && !options_.replaceEofMarks;
-    return buffer_.UpTo(onlyCuts ? CutRuns(start, block) : WriteStepByStep(start, block));
+    copy_(buffer_.UpTo(onlyCuts ? CutRuns(start, block) : WriteStepByStep(start, block)));
 }
 
 // Each byte is then written or not. Cuts come at random, so that is decided without a branch: a

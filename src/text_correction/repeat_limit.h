@@ -3,8 +3,10 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "text/bytes.h"
+#include "text/rule.h"
 #include "text_correction/rule_output_buffer.h"
 
 namespace zeilwerk {
@@ -19,12 +21,12 @@ struct RepeatLimitOptions {
     bool replaceEofMarks = false;
 };
 
-class RepeatLimiter {
+class RepeatLimiter final : public BlockRule {
 public:
-    explicit RepeatLimiter(const RepeatLimitOptions& options) : options_(options) {}
+    RepeatLimiter(const RepeatLimitOptions& options, ByteSink copy)
+        : options_(options), copy_(std::move(copy)) {}
 
-    /// What the next block of the source becomes. It is valid until the next call.
-    std::string_view Limit(std::string_view block);
+    void Feed(std::string_view block) override;
 
 private:
     char* CutRuns(char* output, std::string_view block);
@@ -33,6 +35,7 @@ private:
     bool IsSurplusBlank(char byte, Count run) const;
 
     RepeatLimitOptions options_;
+    ByteSink copy_;
     char lastByte_ = 0;
     Count repeatRun_ = 0;
     RuleOutputBuffer buffer_;

@@ -2,11 +2,10 @@
 
 #include <optional>
 
+#include "dialogue/copy_pass.h"
 #include "dialogue/file_tool.h"
-#include "dialogue/progress.h"
 #include "dialogue/questions.h"
 #include "dialogue/tones.h"
-#include "platform/file_writer.h"
 #include "text_correction/repeat_limit.h"
 
 namespace zeilwerk {
@@ -56,18 +55,16 @@ std::optional<Options> AskOptions() {
 
 void WriteCopy(const Options& options, int progressRow) {
     HideCursor();
-    AnnouncePass(progressRow);
-    ByteReader source(SOURCE_CHANNEL, shared.sourceFileName);
-    FileWriter copy(COPY_CHANNEL, shared.copyFileName);
-    RepeatLimiter limiter(options);
-    Progress progress = NumberUnderWay(
-        progressRow, Compose("Bearbeite <", shared.sourceFileName, "> : Zeilen-Nr."));
-    ForEachBlock(source, progress, [&](std::string_view block) {
-        copy.Write(limiter.Limit(block));
-        return CountByte(block, CR);
+    CopyPass pass({
+        .input = PassInput::Blocks,
+        .progress = NumberUnderWay(progressRow,
+                                   Compose("Bearbeite <", shared.sourceFileName, "> : Zeilen-Nr.")),
+        .announceRow = progressRow,
     });
-    copy.Write(EOF_MARK);
-    copy.Close();
+    RepeatLimiter limiter(options, pass.CopySink());
+    pass.RunBlocks(limiter, CountCarriageReturns);
+    pass.Copy().Write(EOF_MARK);
+    pass.Close();
 }
 
 }  // namespace

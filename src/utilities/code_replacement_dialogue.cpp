@@ -9,7 +9,6 @@
 #include "dialogue/questions.h"
 #include "dialogue/status_line.h"
 #include "dialogue/tones.h"
-#include "platform/file_sink.h"
 #include "utilities/code_pair_dialogue.h"
 #include "utilities/code_replacement.h"
 #include "utilities/code_sequence.h"
@@ -64,15 +63,15 @@ void Cancel() {
 /// Returns the number of hits.
 template <typename Replacer, typename Options>
 Count WriteCopy(const Options& options, int progressRow) {
-    AnnouncePass(progressRow);
-    ByteReader source(SOURCE_CHANNEL, shared.sourceFileName);
-    FileWriter copy(COPY_CHANNEL, shared.copyFileName);
-    Replacer replacer(options, SinkInto(copy));
-    Progress progress = NumberUnderWay(
-        progressRow, Compose("Datei <", shared.sourceFileName, ">  :  Zeilen-Nr."), "   ");
-    RunBlockRule(replacer, source, progress,
-                 [](std::string_view block) { return CountByte(block, CR); });
-    copy.Close();
+    CopyPass pass({
+        .input = PassInput::Blocks,
+        .progress = NumberUnderWay(
+            progressRow, Compose("Datei <", shared.sourceFileName, ">  :  Zeilen-Nr."), "   "),
+        .announceRow = progressRow,
+    });
+    Replacer replacer(options, pass.CopySink());
+    pass.RunBlocks(replacer, CountCarriageReturns);
+    pass.Close();
     return replacer.HitCount();
 }
 

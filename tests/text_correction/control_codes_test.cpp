@@ -1,5 +1,6 @@
 #include "text_correction/control_codes.h"
 
+#include "support/block_feeding.h"
 #include "support/sandbox.h"
 
 namespace zeilwerk {
@@ -43,27 +44,26 @@ TEST(ControlCodes, AreHandledByTheOptionsWhereverBlocksEnd) {
         for (const bool limited : {false, true}) {
             ControlCodeOptions chosen = options;
             chosen.oneBlankLine = chosen.oneBlankLine || limited;
-            EXPECT_EQ(ControlCodeFilter(chosen).Filter(source).bytes, expected) << what << limited;
-            ControlCodeFilter filter(chosen);
-            std::string copy;
-            for (const char byte : source) {
-                copy += filter.Filter({&byte, 1}).bytes;
+            for (const std::size_t blockSize : TEST_BLOCK_SIZES) {
+                EXPECT_EQ(OutputInBlocks<ControlCodeFilter>(source, blockSize, chosen), expected)
+                    << what << limited;
             }
-            EXPECT_EQ(copy, expected) << what << limited;
         }
     }
 }
 
 TEST(ControlCodes, AMegabyteOfLineEndsIsOneRun) {
-    ControlCodeFilter filter({.noBlankLines = true, .wordStarToAscii = true});
-    const auto [bytes, carriageReturns] = filter.Filter(Times(500'000, "\x8D\n"));
-    EXPECT_EQ(bytes, "\r\n");
-    EXPECT_EQ(carriageReturns, 500'000);
+    std::string copy;
+    ControlCodeFilter filter({.noBlankLines = true, .wordStarToAscii = true}, AppendingTo(copy));
+    filter.Feed(Times(500'000, "\x8D\n"));
+    EXPECT_EQ(copy, "\r\n");
+    EXPECT_EQ(filter.CarriageReturns(), 500'000);
 
-    ControlCodeFilter byTable({.wordStarToAscii = true});
-    const auto unlimited = byTable.Filter(Times(3, "\x8D\n"));
-    EXPECT_EQ(unlimited.bytes, Times(3, "\r\n"));
-    EXPECT_EQ(unlimited.carriageReturns, 3);
+    std::string unlimited;
+    ControlCodeFilter byTable({.wordStarToAscii = true}, AppendingTo(unlimited));
+    byTable.Feed(Times(3, "\x8D\n"));
+    EXPECT_EQ(unlimited, Times(3, "\r\n"));
+    EXPECT_EQ(byTable.CarriageReturns(), 3);
 }
 
 }  // namespace

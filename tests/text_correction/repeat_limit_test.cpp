@@ -1,5 +1,6 @@
 #include "text_correction/repeat_limit.h"
 
+#include "support/block_feeding.h"
 #include "support/sandbox.h"
 
 namespace zeilwerk {
@@ -25,18 +26,15 @@ TEST(RepeatLimit, CutsRuns) {
     };
     // Where bytes are only cut, a road of its own serves. So each case runs again with the
     // replacement of bytes 26, which no source but the last holds and which sends it down the
-    // general road; and once more a byte at a time, since a run goes on from block to block.
+    // general road; and each in blocks of several sizes, since a run goes on from block to block.
     for (const auto& [options, source, expected] : cases) {
         for (const bool general : {false, true}) {
             RepeatLimitOptions chosen = options;
             chosen.replaceEofMarks = chosen.replaceEofMarks || general;
-            EXPECT_EQ(RepeatLimiter(chosen).Limit(source), expected) << source << general;
-            RepeatLimiter limiter(chosen);
-            std::string byBytes;
-            for (const char byte : source) {
-                byBytes += limiter.Limit({&byte, 1});
+            for (const std::size_t blockSize : TEST_BLOCK_SIZES) {
+                EXPECT_EQ(OutputInBlocks<RepeatLimiter>(source, blockSize, chosen), expected)
+                    << source << general;
             }
-            EXPECT_EQ(byBytes, expected) << source << general;
         }
     }
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "utilities/block_feeding.h"
+#include "support/block_feeding.h"
 
 namespace zeilwerk {
 namespace {

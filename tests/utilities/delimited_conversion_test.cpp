@@ -1,7 +1,7 @@
 #include "utilities/delimited_conversion.h"
 
 #include "support/sandbox.h"
-#include "utilities/block_feeding.h"
+#include "support/block_feeding.h"
 
 namespace zeilwerk {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "text/bytes.h"
-#include "utilities/block_feeding.h"
+#include "support/block_feeding.h"
 
 namespace zeilwerk {
 namespace {

@@ -23,4 +23,14 @@ inline void FeedInBlocks(BlockRule& rule, std::string_view source, std::size_t b
     rule.Finish();
 }
 
+/// What a rule, made with these arguments and a sink, writes of the source in blocks of a size.
+template <typename Rule, typename... Arguments>
+std::string OutputInBlocks(std::string_view source, std::size_t blockSize,
+                           const Arguments&... arguments) {
+    std::string output;
+    Rule rule(arguments..., AppendingTo(output));
+    FeedInBlocks(rule, source, blockSize);
+    return output;
+}
+
 }  // namespace zeilwerk
