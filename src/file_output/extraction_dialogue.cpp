@@ -2,13 +2,12 @@
 
 #include <string>
 
+#include "dialogue/copy_pass.h"
 #include "dialogue/file_tool.h"
 #include "dialogue/input_point.h"
-#include "dialogue/progress.h"
 #include "dialogue/questions.h"
 #include "dialogue/tones.h"
 #include "file_output/readable_text.h"
-#include "platform/file_writer.h"
 #include "platform/keyboard.h"
 
 namespace zeilwerk {
@@ -75,46 +74,35 @@ ExtractionOptions AskOptions() {
                : AskOwnOptions();
 }
 
-/// The pass from the source to the copy, for either rule.
-struct ExtractionPass {
-    template <typename Extractor>
-    void Run(Extractor extractor, int progressRow) {
-        Progress progress = NumberUnderWay(
-            progressRow, Compose("Bearbeite <", shared.sourceFileName, "> : Zeilen-Nr."));
-        ForEachBlock(source, progress,
-                     [&](std::string_view block) { return extractor.Extract(block); });
-        extractor.Finish();
-    }
-
-    ByteSink IntoCopy() {
-        return [this](std::string_view text) {
-            copy.Write(text);
-            StayResponsive();  // one block can release a run of blanks of any length
-        };
-    }
-
-    ByteReader source{SOURCE_CHANNEL, shared.sourceFileName};
-    FileWriter copy{COPY_CHANNEL, shared.copyFileName};
-};
+CopyPass OpenExtractionPass(int progressRow) {
+    return CopyPass({
+        .input = PassInput::Blocks,
+        .progress = NumberUnderWay(progressRow,
+                                   Compose("Bearbeite <", shared.sourceFileName, "> : Zeilen-Nr.")),
+        .announceRow = progressRow,
+    });
+}
 
 void ExtractByFixedRule() {
-    AnnouncePass(LAST_WORK_ROW);
-    ExtractionPass pass;
-    pass.Run(PrintableTextExtractor(pass.IntoCopy()), LAST_WORK_ROW);
-    pass.copy.Close();
+    CopyPass pass = OpenExtractionPass(LAST_WORK_ROW);
+    PrintableTextExtractor extractor(pass.CopySink());
+    pass.RunBlocks(extractor, CountCarriageReturns);
+    pass.Close();
     shared.callContext = CONTEXT_CONVERSION_DONE;
 }
 
 void ExtractWords(const ExtractionOptions& options, int progressRow) {
-    AnnouncePass(progressRow);
-    ExtractionPass pass;
-    pass.Run(ReadableWordExtractor(options, pass.IntoCopy()), progressRow);
+    CopyPass pass = OpenExtractionPass(progressRow);
+    ReadableWordExtractor extractor(options, pass.CopySink());
+    pass.RunBlocks(extractor, [&](std::string_view /*block*/) {
+        return extractor.LineEnds() - pass.PassProgress().Total();
+    });
     ShowCursor();
     if (AskAt(CLOSING_QUESTION_ROW, 5, "KOPIE abschliessen mit ASCII-CODE [26] <End-of-File> ",
               ASK_DEFAULT_NO)) {
-        pass.copy.Write(EOF_MARK);
+        pass.Copy().Write(EOF_MARK);
     }
-    pass.copy.Close();
+    pass.Close();
     PrintOnProgressRow(progressRow, "Kopie <", shared.copyFileName, "> erstellt!");
 }
 

@@ -45,7 +45,7 @@ ReadableWordExtractor::ReadableWordExtractor(const ExtractionOptions& options, B
       sink_(std::move(sink)),
       isWordCharacter_(Tabulate([&](char byte) { return IsWordCharacter(byte, options); })) {}
 
-Count ReadableWordExtractor::Extract(std::string_view block) {
+void ReadableWordExtractor::Feed(std::string_view block) {
     block = Decode(block);
     std::size_t start = 0;
     for (std::size_t position = 0; position < block.size(); ++position) {
@@ -61,7 +61,7 @@ Count ReadableWordExtractor::Extract(std::string_view block) {
     }
     ContinueWord(block.substr(start));
     Flush();
-    return CountByte(block, LF);
+    lineEnds_ += CountByte(block, LF);
 }
 
 void ReadableWordExtractor::Finish() {
@@ -131,7 +131,7 @@ void ReadableWordExtractor::Flush() {
     output_.clear();
 }
 
-Count PrintableTextExtractor::Extract(std::string_view block) {
+void PrintableTextExtractor::Feed(std::string_view block) {
     output_.clear();
     for (const char byte : block) {
         if (!IS_PRINTABLE[byte] && byte != EOF_MARK) {
@@ -148,7 +148,6 @@ Count PrintableTextExtractor::Extract(std::string_view block) {
         }
     }
     sink_(output_);
-    return CountByte(block, CR);
 }
 
 void PrintableTextExtractor::Finish() {

@@ -25,13 +25,15 @@ struct ExtractionOptions {
 
 /// Writes the words that are long enough, each behind at least one blank. Neither a word nor a run
 /// of blanks has to fit into memory.
-class ReadableWordExtractor {
+class ReadableWordExtractor final : public BlockRule {
 public:
     ReadableWordExtractor(const ExtractionOptions& options, ByteSink sink);
 
-    /// Returns how many lines have ended in the block.
-    Count Extract(std::string_view block);
-    void Finish();
+    void Feed(std::string_view block) override;
+    void Finish() override;
+
+    /// How many lines have ended so far: the LFs met, once the high bit is cleared.
+    Count LineEnds() const { return lineEnds_; }
 
 private:
     std::string_view Decode(std::string_view block);
@@ -50,16 +52,16 @@ private:
     std::string heldWord_;  ///< the start of a word, while it is too short to be written
     bool wordIsBeingWritten_ = false;
     Count separatorLength_ = 0;
+    Count lineEnds_ = 0;
 };
 
 /// Writes the printable characters and the line ends, with a mark for each run of other bytes.
-class PrintableTextExtractor {
+class PrintableTextExtractor final : public BlockRule {
 public:
     explicit PrintableTextExtractor(ByteSink sink) : sink_(std::move(sink)) {}
 
-    /// Returns how many lines have ended in the block.
-    Count Extract(std::string_view block);
-    void Finish();
+    void Feed(std::string_view block) override;
+    void Finish() override;
 
 private:
     ByteSink sink_;

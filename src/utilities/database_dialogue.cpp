@@ -107,7 +107,6 @@ void ConvertChosenFile(const DatabaseOptions& options) {
         return;
     }
     HideCursor();
-    AnnouncePass(files.progressRow);
     ConvertDatabase(options, files.progressRow);
     PrintOnProgressRow(files.progressRow, "Datei <", shared.copyFileName, "> erstellt.");
     ShowStatusLine(STATUS_CONTINUE);

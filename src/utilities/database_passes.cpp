@@ -1,7 +1,6 @@
 #include "utilities/database_passes.h"
 
 #include "dialogue/copy_pass.h"
-#include "platform/file_sink.h"
 #include "utilities/delimited_conversion.h"
 #include "utilities/fixed_conversion.h"
 
@@ -12,43 +11,47 @@ Progress PassProgress(int row, std::string_view activity, std::string_view count
     return NumberUnderWay(row, Compose(activity, " <", shared.sourceFileName, counter), "    ");
 }
 
-void ReadDelimited(DelimitedReader& reader, ByteReader& source, int row,
-                   std::string_view activity) {
-    Progress progress = PassProgress(row, activity, "> : Zeilen-Nr.");
-    source.Seek(0);
-    RunBlockRule(reader, source, progress);
+Progress LineNumberUnderWay(int row, std::string_view activity) {
+    return PassProgress(row, activity, "> : Zeilen-Nr.");
 }
 
+/// Fields without a given length are measured in a first pass over the source.
 void ConvertDelimited(DatabaseOptions options, int progressRow) {
-    ByteReader source(SOURCE_CHANNEL, shared.sourceFileName);
-    FileWriter copy(COPY_CHANNEL, shared.copyFileName);
+    CopyPass pass({
+        .input = PassInput::Blocks,
+        .progress = LineNumberUnderWay(progressRow, "Bearbeite"),
+        .announceRow = progressRow,
+    });
     if (options.MeasuresFields()) {
         FieldMeasurer measurer(options);
-        ReadDelimited(measurer, source, progressRow, "Berechne");
+        Progress progress = LineNumberUnderWay(progressRow, "Berechne");
+        RunBlockRule(measurer, pass.Blocks(), progress);
         options.fields = measurer.Fields();
+        pass.Blocks().Seek(0);
     }
-    DelimitedConverter converter(options, SinkInto(copy));
-    ReadDelimited(converter, source, progressRow, "Bearbeite");
-    copy.Close();
+    DelimitedConverter converter(options, pass.CopySink());
+    pass.RunBlocks(converter, CountLineFeeds);
+    pass.Close();
 }
 
-void ConvertLines(const DatabaseOptions& options) {
-    LineReader source(SOURCE_CHANNEL, shared.sourceFileName);
-    FileWriter copy(COPY_CHANNEL, shared.copyFileName);
-    FixedLineConverter converter(options, SinkInto(copy));
-    Progress lines;
-    ForEachLine(source, lines, [&converter](std::string_view line) { converter.Convert(line); });
-    copy.Close();
+void ConvertLines(const DatabaseOptions& options, int progressRow) {
+    CopyPass pass({.announceRow = progressRow});
+    FixedLineConverter converter(options, pass.CopySink());
+    pass.RunLines([&converter](std::string_view line, FileWriter&) { converter.Convert(line); });
+    pass.Close();
 }
 
 void MarkRandomFile(const DatabaseOptions& options, int progressRow) {
-    ByteReader source(SOURCE_CHANNEL, shared.sourceFileName);
-    FileWriter copy(COPY_CHANNEL, shared.copyFileName);
-    RandomFileMarker marker(options, SinkInto(copy));
-    Progress progress = PassProgress(progressRow, "Bearbeite", "> : Datensatz-Nr.");
-    RunBlockRule(marker, source, progress,
-                 [&](std::string_view) { return marker.CompleteRecords() - progress.Total(); });
-    copy.Close();
+    CopyPass pass({
+        .input = PassInput::Blocks,
+        .progress = PassProgress(progressRow, "Bearbeite", "> : Datensatz-Nr."),
+        .announceRow = progressRow,
+    });
+    RandomFileMarker marker(options, pass.CopySink());
+    pass.RunBlocks(marker, [&](std::string_view /*block*/) {
+        return marker.CompleteRecords() - pass.PassProgress().Total();
+    });
+    pass.Close();
 }
 
 }  // namespace
@@ -57,7 +60,7 @@ void ConvertDatabase(const DatabaseOptions& options, int progressRow) {
     if (options.ReadsDelimited()) {
         ConvertDelimited(options, progressRow);
     } else if (options.ReadsLines()) {
-        ConvertLines(options);
+        ConvertLines(options, progressRow);
     } else {
         MarkRandomFile(options, progressRow);
     }

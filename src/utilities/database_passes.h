@@ -5,7 +5,7 @@
 
 namespace zeilwerk {
 
-/// Converts the chosen source into the chosen copy, and closes both.
+/// Announces the pass on its row, converts the chosen source into the chosen copy, and closes both.
 void ConvertDatabase(const DatabaseOptions& options, int progressRow);
 
 }  // namespace zeilwerk

@@ -4,21 +4,11 @@
 
 #include <algorithm>
 
+#include "support/block_feeding.h"
 #include "text/code_page.h"
 
 namespace zeilwerk {
 namespace {
-
-template <typename Extractor, typename... Options>
-std::string Extracted(std::string_view source, std::size_t blockSize, Options... options) {
-    std::string text;
-    Extractor extractor(options..., [&](std::string_view piece) { text += piece; });
-    for (std::size_t start = 0; start < source.size(); start += blockSize) {
-        extractor.Extract(source.substr(start, blockSize));
-    }
-    extractor.Finish();
-    return text;
-}
 
 TEST(ReadableText, PicksOutWordsByItsOptionsWhereverBlocksEnd) {
     const struct {
@@ -48,7 +38,7 @@ TEST(ReadableText, PicksOutWordsByItsOptionsWhereverBlocksEnd) {
     };
     for (const auto& [what, options, source, expected] : cases) {
         for (const std::size_t blockSize : {1U, 2U, 100U}) {
-            EXPECT_EQ(Extracted<ReadableWordExtractor>(source, blockSize, options), expected)
+            EXPECT_EQ(OutputInBlocks<ReadableWordExtractor>(source, blockSize, options), expected)
                 << what << ", in blocks of " << blockSize;
         }
     }
@@ -66,7 +56,7 @@ TEST(ReadableText, HoldsNeitherALongWordNorALongRunOfBlanks) {
     std::string source;
     for (const char byte : {' ', 'x'}) {
         for (std::size_t block = 0; block < BLOCKS; ++block) {
-            extractor.Extract(std::string(BLOCK_SIZE, byte));
+            extractor.Feed(std::string(BLOCK_SIZE, byte));
             source.append(BLOCK_SIZE, byte);
         }
     }
@@ -83,7 +73,7 @@ TEST(ReadableText, TheFixedRuleMarksGapsByTheirLength) {
         {"", "\r\n"},
     };
     for (const auto& [source, expected] : cases) {
-        EXPECT_EQ(Extracted<PrintableTextExtractor>(source, 2), expected);
+        EXPECT_EQ(OutputInBlocks<PrintableTextExtractor>(source, 2), expected);
     }
 }
 
