@@ -1,25 +1,9 @@
 #include "file_output/formatting_pass.h"
 
-#include "dialogue/progress.h"
+#include "dialogue/copy_pass.h"
 #include "dialogue/status_line.h"
-#include "platform/file_writer.h"
 
 namespace zeilwerk {
-namespace {
-
-void FormatBlocks(ByteReader& source, OutputFormatter& formatter, FileWriter& target) {
-    Progress progress(
-        [](Count linesEnded) { PrintAt(STATUS_ROW, 40, "Zeilen-Nr.", linesEnded + 1); });
-    const auto isDone = [&formatter] { return formatter.IsDone(); };
-    ForEachBlockUntil(isDone, source, progress, [&](std::string_view block) {
-        const Count lineBefore = formatter.LineNumber();
-        target.Write(formatter.Format(block));
-        return formatter.LineNumber() - lineBefore;
-    });
-    target.Write(formatter.Finish());
-}
-
-}  // namespace
 
 Count FormatFileForOutput(std::string_view sourceName, std::string_view targetName,
                           OutputFormat format) {
@@ -28,11 +12,18 @@ Count FormatFileForOutput(std::string_view sourceName, std::string_view targetNa
 
     format.bracesToBrackets = shared.callContext == CONTEXT_VIEW_NUMBERED_CODES ||
                               shared.callContext == CONTEXT_VIEW_CODES;
-    OutputFormatter formatter(format);
-    ByteReader source(SOURCE_CHANNEL, sourceName);
-    FileWriter target(COPY_CHANNEL, targetName);
-    FormatBlocks(source, formatter, target);
-    target.Close();
+    CopyPass pass({
+        .input = PassInput::Blocks,
+        .progress = Progress(
+            [](Count linesEnded) { PrintAt(STATUS_ROW, 40, "Zeilen-Nr.", linesEnded + 1); }),
+        .sourceName = std::string(sourceName),
+        .copyName = std::string(targetName),
+    });
+    OutputFormatter formatter(format, pass.CopySink());
+    pass.RunBlocks(formatter, [&](std::string_view /*block*/) {
+        return formatter.LineNumber() - 1 - pass.PassProgress().Total();
+    });
+    pass.Close();
 
     SetColours(YELLOW, BLACK);
     ShowStatusLine("Umwandlung erfolgreich!");

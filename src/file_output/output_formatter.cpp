@@ -53,16 +53,16 @@ std::size_t RowWidth(int lineWidth, std::string_view prefix) {
 
 }  // namespace
 
-OutputFormatter::OutputFormatter(const OutputFormat& format)
-    : format_(format), rowWidth_(RowWidth(format.lineWidth, {})) {
+OutputFormatter::OutputFormatter(const OutputFormat& format, ByteSink sink)
+    : format_(format), sink_(std::move(sink)), rowWidth_(RowWidth(format.lineWidth, {})) {
     if (format_.numberMode != Numbers::None) {
         AnnounceNumber(1);
     }
 }
 
-std::string_view OutputFormatter::Format(std::string_view block) {
+void OutputFormatter::Feed(std::string_view block) {
     output_.clear();
-    while (!block.empty() && !IsDone()) {
+    while (!block.empty() && !HasEnded()) {
         const char byte = block.front();
         block.remove_prefix(1);
         if (lineNumber_ >= format_.firstLine) {
@@ -74,15 +74,15 @@ std::string_view OutputFormatter::Format(std::string_view block) {
             block.remove_prefix(ContinueRow(block));
         }
     }
-    return output_;
+    sink_(output_);
 }
 
-std::string_view OutputFormatter::Finish() {
+void OutputFormatter::Finish() {
     output_.clear();
     if (!row_.empty()) {
         WriteMargin();
     }
-    return output_.append(row_).append(LINE_END);
+    sink_(output_.append(row_).append(LINE_END));
 }
 
 void OutputFormatter::Place(char byte) {

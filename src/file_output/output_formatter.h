@@ -9,6 +9,7 @@
 
 #include "text/bytes.h"
 #include "text/code_page.h"
+#include "text/rule.h"
 
 namespace zeilwerk {
 
@@ -36,18 +37,16 @@ struct OutputFormat {
     bool bracesToBrackets = false;  ///< so that the viewer takes only codes for codes
 };
 
-class OutputFormatter {
+/// Writes the rows that the bytes complete, and at the finish the last row, which may be empty.
+class OutputFormatter final : public BlockRule {
 public:
-    explicit OutputFormatter(const OutputFormat& format);
+    OutputFormatter(const OutputFormat& format, ByteSink sink);
 
-    /// The rows that the next bytes complete. They are valid until the next call.
-    std::string_view Format(std::string_view block);
-
-    /// The last row, which may be empty.
-    std::string_view Finish();
+    void Feed(std::string_view block) override;
+    void Finish() override;
 
     /// Whether the rest of the source has no bearing on the output.
-    bool IsDone() const { return eofReached_ || lineNumber_ > format_.lastLine; }
+    bool HasEnded() const override { return eofReached_ || lineNumber_ > format_.lastLine; }
 
     /// The source line that is being read. LF, FF and code 26 each end one.
     Count LineNumber() const { return lineNumber_; }
@@ -67,6 +66,7 @@ private:
     void WriteMargin();
 
     OutputFormat format_;
+    ByteSink sink_;
     std::string output_;
     Count lineNumber_ = 1;
     bool eofReached_ = false;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/block_feeding.h"
+
 namespace zeilwerk {
 namespace {
 
@@ -11,12 +13,7 @@ using Numbers = OutputFormat::Numbers;
 
 /// In UTF-8, with "|" for each line end.
 std::string Formatted(const OutputFormat& format, std::string_view source, std::size_t blockSize) {
-    OutputFormatter formatter(format);
-    std::string text;
-    for (std::size_t start = 0; start < source.size(); start += blockSize) {
-        text += formatter.Format(source.substr(start, blockSize));
-    }
-    text += formatter.Finish();
+    std::string text = OutputInBlocks<OutputFormatter>(source, blockSize, format);
     for (auto end = text.find(LINE_END); end != std::string::npos; end = text.find(LINE_END)) {
         text.replace(end, LINE_END.size(), "|");
     }
