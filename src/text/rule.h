@@ -1,13 +1,14 @@
 // The two shapes of a rule that turns the bytes of a source into those of a copy. A rule knows no
-// screen, keyboard or file, so a table of cases tests it; the pass in dialogue/ runs it.
+// screen, keyboard or file, so a table of cases tests it; the copy pass in dialogue/ runs it.
 //
 // A line rule takes one line, without its line end, and returns what it becomes, valid until its
 // next call: a function such as TrimLineEnds with a reused buffer, or a class such as TabCompressor
-// that holds its options and buffer. A line is short, so its result can be handed back whole.
+// that holds its options and its buffer. Where one line can become any amount, as a row of a table
+// can, the line rule writes it to a sink instead.
 //
 // A block rule is fed the source in blocks and writes what they become to a sink. Its result does
-// not depend on where the blocks are cut, and a block may become any amount of output, so the rule
-// hands it over piece by piece and needs no memory for it.
+// not depend on where the blocks are cut, and a block may become any amount, so the rule hands its
+// output over piece by piece and needs no memory for it.
 #pragma once
 
 #include <functional>
