@@ -47,6 +47,11 @@ void CopyPass::RunBlocks(BlockRule& rule, const StepsOfBlock& stepsOf) {
     RunBlockRule(rule, *blocks_, plan_.progress, stepsOf);
 }
 
+void CopyPass::RunBlocks(BlockRule& rule, const StepsSoFar& stepsSoFar) {
+    RunBlocks(rule,
+              [&](std::string_view /*block*/) { return stepsSoFar() - plan_.progress.Total(); });
+}
+
 ByteSink CopyPass::CopySink() {
     return SinkInto(*copy_);
 }

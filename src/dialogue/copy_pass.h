@@ -21,6 +21,9 @@ namespace zeilwerk {
 /// What a block adds to the progress. It is asked once the rule has had the block.
 using StepsOfBlock = std::function<Count(std::string_view)>;
 
+/// For a rule that counts the steps itself: how many it has met in all.
+using StepsSoFar = std::function<Count()>;
+
 inline Count CountLineFeeds(std::string_view block) {
     return CountByte(block, LF);
 }
@@ -79,6 +82,7 @@ public:
 
     /// A block rule's pass: feeds it the whole source, and finishes it.
     void RunBlocks(BlockRule& rule, const StepsOfBlock& stepsOf);
+    void RunBlocks(BlockRule& rule, const StepsSoFar& stepsSoFar);
 
     /// Where a block rule writes: into the copy, with an ear for Esc.
     ByteSink CopySink();

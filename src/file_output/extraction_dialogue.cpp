@@ -94,9 +94,7 @@ void ExtractByFixedRule() {
 void ExtractWords(const ExtractionOptions& options, int progressRow) {
     CopyPass pass = OpenExtractionPass(progressRow);
     ReadableWordExtractor extractor(options, pass.CopySink());
-    pass.RunBlocks(extractor, [&](std::string_view /*block*/) {
-        return extractor.LineEnds() - pass.PassProgress().Total();
-    });
+    pass.RunBlocks(extractor, [&extractor] { return extractor.LineEnds(); });
     ShowCursor();
     if (AskAt(CLOSING_QUESTION_ROW, 5, "KOPIE abschliessen mit ASCII-CODE [26] <End-of-File> ",
               ASK_DEFAULT_NO)) {

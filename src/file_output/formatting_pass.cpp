@@ -20,9 +20,7 @@ Count FormatFileForOutput(std::string_view sourceName, std::string_view targetNa
         .copyName = std::string(targetName),
     });
     OutputFormatter formatter(format, pass.CopySink());
-    pass.RunBlocks(formatter, [&](std::string_view /*block*/) {
-        return formatter.LineNumber() - 1 - pass.PassProgress().Total();
-    });
+    pass.RunBlocks(formatter, [&formatter] { return formatter.LineNumber() - 1; });
     pass.Close();
 
     SetColours(YELLOW, BLACK);

@@ -144,9 +144,7 @@ void WriteCopy(const Options& options, int progressRow) {
         .announceRow = progressRow,
     });
     ControlCodeFilter filter(options, pass.CopySink());
-    pass.RunBlocks(filter, [&](std::string_view /*block*/) {
-        return filter.CarriageReturns() - pass.PassProgress().Total();
-    });
+    pass.RunBlocks(filter, [&filter] { return filter.CarriageReturns(); });
     const bool appendEofMark = AskAt(EOF_QUESTION_ROW, PROGRESS_COLUMN,
                                      "Datei mit EOF-CODE [26] abschliessen", ASK_DEFAULT_NO);
     if (appendEofMark) {

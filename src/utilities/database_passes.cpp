@@ -48,9 +48,7 @@ void MarkRandomFile(const DatabaseOptions& options, int progressRow) {
         .announceRow = progressRow,
     });
     RandomFileMarker marker(options, pass.CopySink());
-    pass.RunBlocks(marker, [&](std::string_view /*block*/) {
-        return marker.CompleteRecords() - pass.PassProgress().Total();
-    });
+    pass.RunBlocks(marker, [&marker] { return marker.CompleteRecords(); });
     pass.Close();
 }
 
