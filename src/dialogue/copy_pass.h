@@ -40,7 +40,7 @@ enum class PassInput { Lines, Blocks };
 
 struct CopyPassPlan {
     PassInput input = PassInput::Lines;
-    Progress progress;  ///< drawn as the pass goes, and once more at its end
+    Progress progress = Progress();  ///< drawn as the pass goes, and once more at its end
     int announceRow =
         0;  ///< where AnnouncePass tells of the pass; 0 where the tool tells it itself
 
