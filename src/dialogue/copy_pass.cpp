@@ -31,18 +31,6 @@ CopyPass::CopyPass(CopyPassPlan plan) : plan_(std::move(plan)) {
     copy_.emplace(COPY_CHANNEL, plan_.copyName);
 }
 
-void CopyPass::RunLines(const std::function<void(std::string_view, FileWriter&)>& step,
-                        const std::function<bool()>& hasEnded) {
-    while (const std::optional<std::string_view> line = lines_->ReadLine()) {
-        plan_.progress.Step();
-        step(*line, *copy_);
-        if (hasEnded && hasEnded()) {
-            break;
-        }
-    }
-    plan_.progress.Draw();
-}
-
 void CopyPass::RunBlocks(BlockRule& rule, const StepsOfBlock& stepsOf) {
     RunBlockRule(rule, *blocks_, plan_.progress, stepsOf);
 }

@@ -57,9 +57,24 @@ public:
     explicit CopyPass(CopyPassPlan plan);
 
     /// A line rule's pass: hands each line to `step`, which writes to the copy, until the source
-    /// ends or `hasEnded` says that the rule has.
-    void RunLines(const std::function<void(std::string_view line, FileWriter& copy)>& step,
-                  const std::function<bool()>& hasEnded = {});
+    /// ends or `hasEnded` says that the rule has. The step is called for every line, so it is
+    /// taken as it is and inlined.
+    template <typename Step, typename HasEnded>
+    void RunLinesUntil(HasEnded hasEnded, Step step) {
+        while (const std::optional<std::string_view> line = lines_->ReadLine()) {
+            plan_.progress.Step();
+            step(*line, *copy_);
+            if (hasEnded()) {
+                break;
+            }
+        }
+        plan_.progress.Draw();
+    }
+
+    template <typename Step>
+    void RunLines(Step step) {
+        RunLinesUntil([] { return false; }, step);
+    }
 
     /// The same for a rule that may take many lines at once, line ends and all: where the source
     /// holds lines just as ReadLine would give them, each with CR LF behind it, `plainLines` gets

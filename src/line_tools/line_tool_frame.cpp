@@ -19,8 +19,8 @@ bool WriteCopy(LineTool& tool, int progressRow) {
         .announceRow = messageRow,
         .beforeCopy = [&tool] { tool.OpenExtraFile(); },
     });
-    pass.RunLines([&tool](std::string_view line, FileWriter& copy) { tool.Step(line, copy); },
-                  [&tool] { return tool.HasGivenUp(); });
+    pass.RunLinesUntil([&tool] { return tool.HasGivenUp(); },
+                       [&tool](std::string_view line, FileWriter& copy) { tool.Step(line, copy); });
     if (tool.HasGivenUp()) {
         pass.Close();
         screen.Locate(messageRow + 1, 1);
