@@ -41,8 +41,9 @@ enum class PassInput { Lines, Blocks };
 struct CopyPassPlan {
     PassInput input = PassInput::Lines;
     Progress progress = Progress();  ///< drawn as the pass goes, and once more at its end
-    int announceRow =
-        0;  ///< where AnnouncePass tells of the pass; 0 where the tool tells it itself
+
+    /// Where AnnouncePass tells of the pass; 0 where the tool tells of it in its own way.
+    int announceRow = 0;
 
     /// Comes once the source is open and before the copy is created, so that a failure here
     /// leaves an older copy as it is.

@@ -1,7 +1,7 @@
 #include "utilities/delimited_conversion.h"
 
-#include "support/sandbox.h"
 #include "support/block_feeding.h"
+#include "support/sandbox.h"
 
 namespace zeilwerk {
 namespace {

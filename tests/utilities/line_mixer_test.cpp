@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "text/bytes.h"
 #include "support/block_feeding.h"
+#include "text/bytes.h"
 
 namespace zeilwerk {
 namespace {
