@@ -44,4 +44,16 @@ ByteSink CopyPass::CopySink() {
     return SinkInto(*copy_);
 }
 
+void ReportSourceDone(int row, std::string_view ending) {
+    PrintOnProgressRow(row, "Datei <", shared.sourceFileName, ending);
+}
+
+void ReportCopyMade(std::string_view ending) {
+    PrintLineAtColumn(PROGRESS_COLUMN, "Kopie <", shared.copyFileName, ending);
+}
+
+void ReportCopyMade(int row, std::string_view ending) {
+    PrintOnProgressRow(row, "Kopie <", shared.copyFileName, ending);
+}
+
 }  // namespace zeilwerk

@@ -117,4 +117,10 @@ private:
     std::optional<FileWriter> copy_;
 };
 
+/// The messages that end a pass, each with the ending of its tool: that the source was processed,
+/// on the progress row, and that the copy was made, on the row below or on the progress row.
+void ReportSourceDone(int row, std::string_view ending);
+void ReportCopyMade(std::string_view ending);
+void ReportCopyMade(int row, std::string_view ending);
+
 }  // namespace zeilwerk

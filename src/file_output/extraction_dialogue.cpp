@@ -101,7 +101,7 @@ void ExtractWords(const ExtractionOptions& options, int progressRow) {
         pass.Copy().Write(EOF_MARK);
     }
     pass.Close();
-    PrintOnProgressRow(progressRow, "Kopie <", shared.copyFileName, "> erstellt!");
+    ReportCopyMade(progressRow, "> erstellt!");
 }
 
 void TakeLeave() {

@@ -32,10 +32,10 @@ bool WriteCopy(LineTool& tool, int progressRow) {
 
     BlankRow(progressRow);
     HideCursor();
-    PrintOnProgressRow(messageRow, "Datei <", shared.sourceFileName, "> bearbeitet.");
+    ReportSourceDone(messageRow, "> bearbeitet.");
     tool.Conclude(pass.Copy());
     pass.Close();
-    PrintLineAtColumn(PROGRESS_COLUMN, "Kopie <", shared.copyFileName, "> erstellt!");
+    ReportCopyMade("> erstellt!");
     PrintLine();
     return true;
 }

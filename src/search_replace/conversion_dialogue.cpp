@@ -134,9 +134,8 @@ void WriteCopy(const Options& options, int progressRow) {
 
 void ReportSuccess(int progressRow) {
     HideCursor();
-    PrintOnProgressRow(progressRow, "Datei <", shared.sourceFileName, "> bearbeitet!");
-    PrintLineAtColumn(PROGRESS_COLUMN, "Kopie <", shared.copyFileName,
-                      Wording("> kreiert!", "> kreiert"));
+    ReportSourceDone(progressRow, "> bearbeitet!");
+    ReportCopyMade(Wording("> kreiert!", "> kreiert"));
     ShowStatusLine(STATUS_CONTINUE);
 }
 

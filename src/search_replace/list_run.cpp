@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "dialogue/copy_pass.h"
 #include "dialogue/status_line.h"
 #include "platform/speaker.h"
 #include "search_replace/replacing_pass.h"
@@ -30,8 +31,8 @@ std::vector<SearchPair> ReadSearchList(std::string_view name, int endMarkCode) {
 
 void ReportSuccess(int progressRow) {
     HideCursor();
-    PrintOnProgressRow(progressRow, "Datei <", shared.sourceFileName, "> bearbeitet.");
-    PrintLineAtColumn(PROGRESS_COLUMN, "Kopie <", shared.copyFileName, "> erstellt!");
+    ReportSourceDone(progressRow, "> bearbeitet.");
+    ReportCopyMade("> erstellt!");
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ void WriteCopy(const Options& options, int progressRow) {
 }
 
 void ReportSuccess(int progressRow) {
-    PrintOnProgressRow(progressRow, "Kopie <", shared.copyFileName, "> erstellt!");
+    ReportCopyMade(progressRow, "> erstellt!");
     BlankRow(EOF_QUESTION_ROW);
     SignalEndOfTool();
 }

@@ -81,7 +81,7 @@ void LimitRepeatedCharacters() {
     }
     if (files.IsConfirmed()) {
         WriteCopy(*options, files.progressRow);
-        PrintOnProgressRow(files.progressRow, "Kopie <", shared.copyFileName, "> erstellt!");
+        ReportCopyMade(files.progressRow, "> erstellt!");
     } else {
         PrintOnClearedRow(35, "ABGEBROCHEN !");
     }

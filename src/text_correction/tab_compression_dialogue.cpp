@@ -70,8 +70,8 @@ void CompressSpacesToTabs() {
     }
     if (files.IsConfirmed()) {
         WriteCopy(options, files.progressRow);
-        PrintOnProgressRow(files.progressRow, "Datei <", shared.sourceFileName, "> bearbeitet !");
-        PrintLineAtColumn(PROGRESS_COLUMN, "Kopie <", shared.copyFileName, "> erstellt!");
+        ReportSourceDone(files.progressRow, "> bearbeitet !");
+        ReportCopyMade("> erstellt!");
     } else {
         PrintLine();
         PrintLineAtColumn(29, "Funktion ABGEBROCHEN !");

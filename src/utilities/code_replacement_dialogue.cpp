@@ -87,7 +87,7 @@ void ReplaceInChosenFile(const Options& options) {
     }
     const Count hitCount = WriteCopy<Replacer>(options, files.progressRow);
     HideCursor();
-    PrintOnProgressRow(files.progressRow, "Kopie <", shared.copyFileName, "> kreiert!");
+    ReportCopyMade(files.progressRow, "> kreiert!");
     PrintLine();
     PrintLineAtColumn(PROGRESS_COLUMN, "Anzahl TREFFER: ", hitCount);
     ShowStatusLine(STATUS_CONTINUE);
