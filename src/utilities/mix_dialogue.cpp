@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "dialogue/copy_pass.h"
 #include "dialogue/file_tool.h"
+#include "dialogue/progress.h"
 #include "dialogue/questions.h"
 #include "dialogue/source_file.h"
 #include "dialogue/status_line.h"
