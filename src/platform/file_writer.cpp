@@ -1,6 +1,5 @@
 #include "platform/file_writer.h"
 
-#include <optional>
 #include <utility>
 
 #include "platform/drives.h"
@@ -39,17 +38,12 @@ void FileWriter::WriteWholeLine(std::string_view text) {
 
 std::size_t FileWriter::CopyFrom(ByteReader& source, std::size_t most) {
     Flush();
-    if (systemCopies_) {
-        if (const std::optional<std::size_t> copied =
-                file_.CopyFrom(source.File(), source.Offset(), most)) {
-            source.Seek(source.Offset() + static_cast<Count>(*copied));
-            return *copied;
-        }
-        systemCopies_ = false;
-    }
-    const std::string_view block = source.ReadBlock(most);
-    Write(block);
-    return block.size();
+    copyPiece_.resize(COPY_PIECE);
+    const std::size_t copied =
+        source.File().ReadAt(source.Offset(), {copyPiece_.data(), std::min(most, COPY_PIECE)});
+    source.Seek(source.Offset() + static_cast<Count>(copied));
+    file_.Write({copyPiece_.data(), copied});
+    return copied;
 }
 
 void FileWriter::Flush() {

@@ -47,7 +47,8 @@ public:
     void WriteWholeLine(std::string_view text);
 
     /// Appends the next bytes of a source, at most so many, and returns how many; none at its end.
-    /// The system copies them where it can, without a pass through this program.
+    /// They go straight from a large piece of their own to the file, past the buffer: few calls of
+    /// the system, and one copy of each byte on each side.
     std::size_t CopyFrom(ByteReader& source, std::size_t most);
 
     void Flush();
@@ -55,6 +56,7 @@ public:
 
 private:
     static constexpr std::size_t BUFFER_SIZE = 64 * 1024;
+    static constexpr std::size_t COPY_PIECE = 512 * 1024;
 
     FileWriter(const HostPath& path, Channel channel, Mode mode);
     void WritePastBuffer(std::string_view bytes);
@@ -62,7 +64,7 @@ private:
     OpenFile file_;
     std::vector<char> buffer_;
     std::size_t used_ = 0;
-    bool systemCopies_ = true;  ///< until the system has said that it cannot
+    std::vector<char> copyPiece_;  ///< taken when the first copy is made
 };
 
 }  // namespace zeilwerk

@@ -145,12 +145,6 @@ int FlagsOf(OpenFile::Mode mode) {
     return ALWAYS | O_WRONLY | O_CREAT | (mode == OpenFile::Mode::Append ? O_APPEND : 0);
 }
 
-/// The errors of a copy within the system that only say that it cannot copy between these files.
-bool CannotCopy(int error) {
-    return error == EXDEV || error == EINVAL || error == EOPNOTSUPP || error == ENOSYS ||
-           error == EBADF;
-}
-
 /// Checks the file that was really opened, and only then empties it if it is to be created anew.
 Identity Admit(int descriptor, OpenFile::Mode mode) {
     struct stat status {};
@@ -167,9 +161,6 @@ Identity Admit(int descriptor, OpenFile::Mode mode) {
     Checked(fcntl(descriptor, F_SETFL, FlagsOf(mode) & ~O_NONBLOCK));
     if (mode == OpenFile::Mode::Create && S_ISREG(status.st_mode) && status.st_size > 0) {
         Checked(ftruncate(descriptor, 0));
-    }
-    if (mode == OpenFile::Mode::Extend && S_ISREG(status.st_mode)) {
-        Checked(lseek(descriptor, 0, SEEK_END));
     }
     return file;
 }
@@ -262,17 +253,6 @@ void OpenFile::Write(std::string_view bytes) const {
 void OpenFile::Truncate(Count length) const {
     Checked(ftruncate(descriptor_, length));
     Checked(lseek(descriptor_, length, SEEK_SET));
-}
-
-std::optional<std::size_t> OpenFile::CopyFrom(const OpenFile& source, Count offset,
-                                              std::size_t most) const {
-    off_t from = offset;
-    const ssize_t copied =
-        copy_file_range(source.descriptor_, &from, descriptor_, nullptr, most, 0);
-    if (copied < 0 && CannotCopy(errno)) {
-        return std::nullopt;
-    }
-    return static_cast<std::size_t>(Checked(copied));
 }
 
 void OpenFile::Close() {

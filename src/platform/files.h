@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,9 +39,7 @@ void DeleteFile(std::string_view name);
 /// A file open on a channel, without a buffer. The readers and the writer are built on it.
 class OpenFile {
 public:
-    /// `Extend` appends too, but as the only writer: it writes on from the end, and so lets the
-    /// system copy into the file.
-    enum class Mode { Read, Create, Append, Extend };
+    enum class Mode { Read, Create, Append };
 
     OpenFile(Channel channel, const HostPath& path, Mode mode);
     OpenFile(const OpenFile&) = delete;
@@ -58,11 +55,6 @@ public:
 
     /// Cuts the file back to a length, and goes on writing there.
     void Truncate(Count length) const;
-
-    /// Copies at most so many bytes of a file from an offset onto this one, within the system, and
-    /// returns how many that were; nothing where the system cannot copy between the two.
-    std::optional<std::size_t> CopyFrom(const OpenFile& source, Count offset,
-                                        std::size_t most) const;
 
     void Close();
 

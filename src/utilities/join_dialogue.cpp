@@ -50,7 +50,7 @@ Count LineFeedsBetween(ByteReader& part, Count from, Count to) {
     return lineFeeds;
 }
 
-// The system copies each part, as it would for any other copy. Only when the progress is shown
+// Each part is copied in large pieces. Only when the progress is shown
 // are the lines copied so far counted; and at a part's end nothing is drawn, for the next part or
 // the closing message takes the row before the screen is shown again.
 void AppendPart(FileWriter& target, const std::string& name, std::string_view targetName) {
@@ -75,7 +75,7 @@ void AppendParts(const std::vector<std::string>& names, std::string_view targetN
     for (const std::string& name : names) {
         ProtectInput(name);
     }
-    FileWriter target(COPY_CHANNEL, targetName, FileWriter::Mode::Extend);
+    FileWriter target(COPY_CHANNEL, targetName, FileWriter::Mode::Append);
     for (const std::string& name : names) {
         AppendPart(target, name, targetName);
     }

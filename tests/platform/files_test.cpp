@@ -53,36 +53,33 @@ TEST_F(Files, AnInputIsSafeUnderEverySpellingUntilItIsReleased) {
     EXPECT_EQ(ReadFile("brief.txt"), "");
 }
 
-// A file that is extended lets the system copy into it; one that is appended to takes the bytes
-// through the writer's buffer. Either way the copy lands behind what was written before it.
+// A copy goes past the writer's buffer, yet lands behind what was written before it.
 TEST_F(Files, ACopyIntoAFileFollowsWhatWasWrittenBefore) {
     std::string bytes;
-    for (int index = 0; index < 200'001; ++index) {
+    for (int index = 0; index < 1'200'001; ++index) {
         bytes += static_cast<char>(index * 7 % 251);
     }
     WriteFile("QUELLE", bytes);
-    for (const auto mode : {FileWriter::Mode::Extend, FileWriter::Mode::Append}) {
-        for (const std::size_t piece : {1UL, 3UL, 70'000UL}) {
-            WriteFile("ZIEL", "alt");
-            FileWriter target(COPY_CHANNEL, "ZIEL", mode);
-            target.Write("+");
-            ByteReader source(SOURCE_CHANNEL, "QUELLE");
-            source.Seek(2);
-            std::size_t copied = 0;
-            for (int pieces = 0; pieces < 5; ++pieces) {
-                copied += target.CopyFrom(source, piece);
-            }
-            target.Write("!");
-            while (const std::size_t more = target.CopyFrom(source, ByteReader::BLOCK_SIZE)) {
-                copied += more;
-            }
-            target.Close();
-            const std::size_t before = std::min(5 * piece, bytes.size() - 2);
-            EXPECT_TRUE(ReadFile("ZIEL") ==
-                        "alt+" + bytes.substr(2, before) + "!" + bytes.substr(2 + before))
-                << piece;
-            EXPECT_EQ(copied, bytes.size() - 2);
+    for (const std::size_t piece : {1UL, 3UL, 70'000UL, 200'000UL}) {
+        WriteFile("ZIEL", "alt");
+        FileWriter target(COPY_CHANNEL, "ZIEL", FileWriter::Mode::Append);
+        target.Write("+");
+        ByteReader source(SOURCE_CHANNEL, "QUELLE");
+        source.Seek(2);
+        std::size_t copied = 0;
+        for (int pieces = 0; pieces < 5; ++pieces) {
+            copied += target.CopyFrom(source, piece);
         }
+        target.Write("!");
+        while (const std::size_t more = target.CopyFrom(source, 4 * 1024 * 1024)) {
+            copied += more;
+        }
+        target.Close();
+        const std::size_t before = 5 * piece;
+        EXPECT_TRUE(ReadFile("ZIEL") ==
+                    "alt+" + bytes.substr(2, before) + "!" + bytes.substr(2 + before))
+            << piece;
+        EXPECT_EQ(copied, bytes.size() - 2);
     }
 }
 
