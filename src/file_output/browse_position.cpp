@@ -32,7 +32,7 @@ Limit BrowsePosition::Move(ScanCode key) {
 
 Limit BrowsePosition::PageDown() {
     StartAt(topLine_ + BROWSE_PAGE_STEP);
-    return endLine_ >= lastLine_ ? ToEnd() : Limit::None;
+    return endLine_ >= lastLine_() ? ToEnd() : Limit::None;
 }
 
 Limit BrowsePosition::PageUp() {
@@ -40,15 +40,15 @@ Limit BrowsePosition::PageUp() {
     if (topLine_ > 1) {
         return Limit::None;
     }
-    StartAt(std::min<Count>(1, lastLine_ - BROWSE_PAGE_STEP));
+    StartAt(std::min<Count>(1, lastLine_() - BROWSE_PAGE_STEP));
     return Limit::Start;
 }
 
 Limit BrowsePosition::LineDown() {
-    if (endLine_ < lastLine_) {
+    if (endLine_ < lastLine_()) {
         StartAt(topLine_ + 1);
     }
-    return endLine_ == lastLine_ ? Limit::End : Limit::None;
+    return endLine_ == lastLine_() ? Limit::End : Limit::None;
 }
 
 Limit BrowsePosition::LineUp() {
@@ -60,12 +60,12 @@ Limit BrowsePosition::LineUp() {
 
 Limit BrowsePosition::ToStart() {
     StartAt(1);
-    endLine_ = std::min(endLine_, lastLine_);
+    endLine_ = std::min(endLine_, lastLine_());
     return Limit::Start;
 }
 
 Limit BrowsePosition::ToEnd() {
-    StartAt(lastLine_ - BROWSE_PAGE_STEP);
+    StartAt(lastLine_() - BROWSE_PAGE_STEP);
     return Limit::End;
 }
 

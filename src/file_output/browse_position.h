@@ -1,6 +1,9 @@
 // Where the text viewer's page stands in a file, and how the keys move it.
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "platform/key.h"
 #include "text/bytes.h"
 
@@ -13,7 +16,8 @@ class BrowsePosition {
 public:
     enum class Limit { None, Start, End };
 
-    explicit BrowsePosition(Count lastLine) : lastLine_(lastLine) {}
+    /// The last line is asked for only by the keys that need it, when they are pressed.
+    explicit BrowsePosition(std::function<Count()> lastLine) : lastLine_(std::move(lastLine)) {}
 
     /// It is below 1 when the end of a short file is shown.
     Count TopLine() const { return topLine_; }
@@ -31,7 +35,7 @@ private:
     Limit ToStart();
     Limit ToEnd();
 
-    Count lastLine_;
+    std::function<Count()> lastLine_;
     Count topLine_ = 1;
     Count endLine_ = 1 + BROWSE_PAGE_STEP;
 };

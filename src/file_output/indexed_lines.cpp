@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <limits>
 
 #include "dialogue/progress.h"
 
@@ -12,26 +13,29 @@ namespace {
 /// One megabyte of them.
 constexpr std::size_t MAX_NOTES = 128 * 1024;
 
+constexpr Count ALL = std::numeric_limits<Count>::max();
+
 }  // namespace
 
 IndexedLines::IndexedLines(std::string_view fileName)
     : fileName_(fileName), reader_(SOURCE_CHANNEL, fileName), offsets_{0} {
-    Progress progress;
-    while (true) {
-        const Count wanted = std::ssize(offsets_) * linesPerNote_ - progress.Total();
-        const Count skipped = reader_.SkipLines(wanted);
-        progress.Advance(skipped);
-        if (skipped < wanted) {
-            break;
-        }
-        NoteOffset();
+    if (!reader_.SurelyHoldsNoLongLine()) {
+        LineCount();
     }
-    progress.Draw();
-    lineCount_ = progress.Total();
-    SeekNote(0);
+}
+
+bool IndexedLines::IsEmpty() {
+    CountOn(1, ALL);
+    return lineCount_ == 0;
+}
+
+Count IndexedLines::LineCount() {
+    CountOn(ALL, ALL);
+    return *lineCount_;
 }
 
 void IndexedLines::SeekLine(Count number) {
+    CountOn(number - 1, ALL);
     SeekNote(std::clamp<Count>((number - 1) / linesPerNote_, 0, std::ssize(offsets_) - 1));
     if (linesBehind_ + 1 < number) {
         reader_.SkipLines(number - 1 - linesBehind_);
@@ -40,10 +44,34 @@ void IndexedLines::SeekLine(Count number) {
 }
 
 void IndexedLines::SkipTowards(Count offset) {
+    CountOn(ALL, offset);
     const Count note = std::ranges::upper_bound(offsets_, offset) - offsets_.begin() - 1;
     if (note * linesPerNote_ > linesBehind_) {
         SeekNote(note);
     }
+}
+
+void IndexedLines::CountOn(Count lines, Count offset) {
+    Count noted = (std::ssize(offsets_) - 1) * linesPerNote_;
+    if (lineCount_ || noted >= lines || offsets_.back() > offset) {
+        return;
+    }
+    const Count resumeOffset = reader_.Offset();
+    const Count resumeLines = linesBehind_;
+    reader_.Seek(offsets_.back());
+    Progress progress;
+    while (noted < lines && offsets_.back() <= offset) {
+        const Count skipped = reader_.SkipLines(linesPerNote_);
+        progress.Advance(skipped);
+        noted += skipped;
+        if (skipped < linesPerNote_) {
+            lineCount_ = noted;
+            break;
+        }
+        NoteOffset();
+    }
+    reader_.Seek(resumeOffset);
+    linesBehind_ = resumeLines;
 }
 
 void IndexedLines::NoteOffset() {
@@ -63,7 +91,16 @@ void IndexedLines::SeekNote(Count note) {
 }
 
 Count CountFileLines(std::string_view fileName) {
-    return IndexedLines(fileName).LineCount();
+    LineReader reader(SOURCE_CHANNEL, fileName);
+    Progress progress;
+    constexpr Count STEP = 1024;
+    while (true) {
+        const Count skipped = reader.SkipLines(STEP);
+        progress.Advance(skipped);
+        if (skipped < STEP) {
+            return progress.Total();
+        }
+    }
 }
 
 }  // namespace zeilwerk

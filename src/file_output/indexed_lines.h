@@ -1,5 +1,6 @@
-// A text file whose lines can be reached by their numbers. While it counts them it notes where
-// every so many begin, and it thins these notes out as the file grows.
+// A text file whose lines can be reached by their numbers. Its lines are counted only as far as
+// they are needed; while it counts them it notes where every so many begin, and it thins these
+// notes out as the file grows.
 #pragma once
 
 #include <optional>
@@ -13,11 +14,16 @@ namespace zeilwerk {
 
 class IndexedLines {
 public:
-    /// Opens the file on SOURCE_CHANNEL and reads it through. Lines count from 1.
+    /// Opens the file on SOURCE_CHANNEL. A line that is too long for line input is reported here,
+    /// as a count of all the lines would report it. Lines count from 1.
     explicit IndexedLines(std::string_view fileName);
 
     const std::string& FileName() const { return fileName_; }
-    Count LineCount() const { return lineCount_; }
+
+    bool IsEmpty();
+
+    /// Reads the file through the first time it is asked.
+    Count LineCount();
 
     /// Goes to a line; to the first for a number below 1.
     void SeekLine(Count number);
@@ -38,14 +44,17 @@ public:
     Count Offset() const { return reader_.Offset(); }
 
 private:
+    /// Counts on from the last note, while fewer lines than so many are noted and the last note
+    /// lies before the offset; then the reader is put back where it was.
+    void CountOn(Count lines, Count offset);
     void NoteOffset();
     void SeekNote(Count note);
 
     std::string fileName_;
     LineReader reader_;
-    std::vector<Count> offsets_;
+    std::vector<Count> offsets_;  ///< where the lines after 0, 1, 2 ... notes' worth begin
     Count linesPerNote_ = 1;
-    Count lineCount_ = 0;
+    std::optional<Count> lineCount_;  ///< once the counting has reached the end
     Count linesBehind_ = 0;
 };
 

@@ -95,7 +95,8 @@ void TakeLeave() {
 
 class TextViewer {
 public:
-    explicit TextViewer(IndexedLines& lines) : lines_(lines), position_(lines.LineCount()) {}
+    explicit TextViewer(IndexedLines& lines)
+        : lines_(lines), position_([&lines] { return lines.LineCount(); }) {}
 
     void Run() {
         DrawTextViewerFrame();
@@ -170,7 +171,7 @@ private:
 
 void BrowseTextFile(std::string_view fileName) {
     IndexedLines lines(fileName);
-    if (lines.LineCount() == 0) {
+    if (lines.IsEmpty()) {
         ReportEmptyFile();
     } else {
         TextViewer(lines).Run();

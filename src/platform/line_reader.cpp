@@ -1,6 +1,7 @@
 #include "platform/line_reader.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/keyboard.h"
 
@@ -83,7 +84,40 @@ PieceScan ScanPiece(const char* bytes) {
     return {lineEnds, loneLf != 0};
 }
 
+/// Whether so many bytes from an offset on hold a CR that surely ends a line: one that follows
+/// neither an LF nor a NUL, which is dropped and may hide one.
+bool HoldsSureLineEnd(const OpenFile& file, Count offset, std::size_t length,
+                      std::vector<char>& bytes) {
+    // The byte before them is read too; before the file's first byte, a line has ended.
+    bytes.assign(length + 1, CR);
+    const std::size_t held = offset == 0 ? file.ReadAt(0, {bytes.data() + 1, length}) + 1
+                                         : file.ReadAt(offset - 1, bytes);
+    for (std::size_t index = 1; index < held; ++index) {
+        if (bytes[index] == CR && bytes[index - 1] != LF && bytes[index - 1] != '\0') {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+// The file is looked at in stretches of 16 KiB at fixed places. A line that begins in one stretch
+// and ends in the next is shorter than the longest line; so a line can be too long only where a
+// whole stretch holds no line end. The end of the file ends the last line.
+bool LineReader::SurelyHoldsNoLongLine() const {
+    constexpr Count STRETCH = (MAX_TEXT_LENGTH + 1) / 2;
+    constexpr std::size_t GLANCE = 256;  // some lines of text
+    const Count size = bytes_.Size();
+    std::vector<char> bytes;
+    for (Count start = 0; start + STRETCH <= size; start += STRETCH) {
+        if (!HoldsSureLineEnd(bytes_.File(), start, GLANCE, bytes) &&
+            !HoldsSureLineEnd(bytes_.File(), start, STRETCH, bytes)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 // Without NUL bytes and lone LFs, every CR ends a line. Such stretches are counted through a piece
 // at a time; anything else is left to ReadLine, a line at a time.

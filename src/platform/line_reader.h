@@ -44,6 +44,10 @@ public:
     /// Passes over lines as ReadLine would, up to `most` of them; returns how many there were.
     Count SkipLines(Count most);
 
+    /// Whether no line of the file can be too long for ReadLine, as a glance at a few bytes of
+    /// every 16 KiB shows for most files; false where the glance cannot tell.
+    bool SurelyHoldsNoLongLine() const;
+
     /// Where the next line begins, and the way back to such a place.
     Count Offset() const { return blockEnd_ - static_cast<Count>(unread_.size()); }
     void Seek(Count offset);

@@ -90,11 +90,14 @@ TEST_F(ViewerSearch, FindsWhatASimpleSearchOfTheDisplayedLinesFinds) {
     for (int file = 0; file < 6; ++file) {
         WriteFile("T", RandomText(random, 2 * ByteReader::BLOCK_SIZE, file % 3 == 0));
         const Lines displayed = DisplayedLines("T");
-        IndexedLines lines("T");
+        std::optional<IndexedLines> lines;  // counted as far as the searches so far needed
         for (int round = 0; round < 40; ++round) {
+            if (round % 8 == 0) {
+                lines.emplace("T");
+            }
             const std::string term = RandomTerm(random, displayed);
             const auto firstLine = static_cast<Count>(random() % displayed.size());
-            const std::optional<ViewerHit> hit = FindInDisplayedLines(lines, term, firstLine);
+            const std::optional<ViewerHit> hit = FindInDisplayedLines(*lines, term, firstLine);
             const std::optional<ViewerHit> expected = SimplySearched(displayed, term, firstLine);
             EXPECT_EQ(hit.has_value(), expected.has_value()) << file << ' ' << round;
             if (hit && expected) {
