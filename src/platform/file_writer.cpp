@@ -1,5 +1,6 @@
 #include "platform/file_writer.h"
 
+#include <optional>
 #include <utility>
 
 #include "platform/drives.h"
@@ -38,12 +39,21 @@ void FileWriter::WriteWholeLine(std::string_view text) {
 
 std::size_t FileWriter::CopyFrom(ByteReader& source, std::size_t most) {
     Flush();
-    copyPiece_.resize(COPY_PIECE);
-    const std::size_t copied =
-        source.File().ReadAt(source.Offset(), {copyPiece_.data(), std::min(most, COPY_PIECE)});
-    source.Seek(source.Offset() + static_cast<Count>(copied));
-    file_.Write({copyPiece_.data(), copied});
-    return copied;
+    const Count offset = source.Offset();
+    const std::size_t length = std::min(most, COPY_PIECE);
+    const Count left = source.Size() - offset;
+    std::optional<std::size_t> copied;
+    if (left > 0) {
+        copied = file_.AppendMapped(source.File(), offset,
+                                    static_cast<std::size_t>(std::min<Count>(left, length)));
+    }
+    if (!copied) {
+        copyPiece_.resize(COPY_PIECE);
+        copied = source.File().ReadAt(offset, {copyPiece_.data(), length});
+        file_.Write({copyPiece_.data(), *copied});
+    }
+    source.Seek(offset + static_cast<Count>(*copied));
+    return *copied;
 }
 
 void FileWriter::Flush() {

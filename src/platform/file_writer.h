@@ -47,8 +47,8 @@ public:
     void WriteWholeLine(std::string_view text);
 
     /// Appends the next bytes of a source, at most so many, and returns how many; none at its end.
-    /// They go straight from a large piece of their own to the file, past the buffer: few calls of
-    /// the system, and one copy of each byte on each side.
+    /// They go past the buffer in large pieces, where the system lets them straight from the
+    /// source's pages to the file's.
     std::size_t CopyFrom(ByteReader& source, std::size_t most);
 
     void Flush();
@@ -56,7 +56,7 @@ public:
 
 private:
     static constexpr std::size_t BUFFER_SIZE = 64 * 1024;
-    static constexpr std::size_t COPY_PIECE = 512 * 1024;
+    static constexpr std::size_t COPY_PIECE = 1024 * 1024;
 
     FileWriter(const HostPath& path, Channel channel, Mode mode);
     void WritePastBuffer(std::string_view bytes);
@@ -64,7 +64,7 @@ private:
     OpenFile file_;
     std::vector<char> buffer_;
     std::size_t used_ = 0;
-    std::vector<char> copyPiece_;  ///< taken when the first copy is made
+    std::vector<char> copyPiece_;  ///< for a source that cannot be mapped
 };
 
 }  // namespace zeilwerk

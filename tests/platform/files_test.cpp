@@ -1,10 +1,12 @@
 #include "platform/files.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 
 #include "platform/byte_reader.h"
+#include "platform/drives.h"
 #include "platform/file_writer.h"
 #include "support/sandbox.h"
 
@@ -81,6 +83,22 @@ TEST_F(Files, ACopyIntoAFileFollowsWhatWasWrittenBefore) {
             << piece;
         EXPECT_EQ(copied, bytes.size() - 2);
     }
+}
+
+// As if the source had been cut short while it was copied: what lies beyond its last page is not
+// there to be copied, and the copy stops there, without a fault.
+TEST_F(Files, ACopyFromASourceCutShortStopsAtItsEnd) {
+    WriteFile("QUELLE", "kurz");
+    const long page = sysconf(_SC_PAGESIZE);
+    {
+        const OpenFile source(SOURCE_CHANNEL, HostPathOf("QUELLE"), OpenFile::Mode::Read);
+        const OpenFile target(COPY_CHANNEL, HostPathOf("ZIEL"), OpenFile::Mode::Create);
+        const std::optional<std::size_t> copied =
+            target.AppendMapped(source, 0, static_cast<std::size_t>(3 * page));
+        ASSERT_TRUE(copied.has_value());
+        EXPECT_EQ(*copied, static_cast<std::size_t>(page));
+    }
+    EXPECT_TRUE(ReadFile("ZIEL").starts_with("kurz"));
 }
 
 TEST_F(Files, NoFileIsWrittenThroughTwoChannels) {
