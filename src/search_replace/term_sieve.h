@@ -41,15 +41,15 @@ public:
 
     /// Of those, as many as the shortest term that begins with the same byte has. Every term that
     /// the text begins with has this head itself. The text is not empty, and padded.
-    Head CountingHeadOf(std::string_view text) const {
-        return HeadOfPadded(text) & bytesThatCount_[text.front()];
-    }
+    Head CountingHeadOf(std::string_view text) const { return CountingHeadAt(text.data()); }
 
     /// The first place from `from` to `to` where a term may begin; `to` if there is none.
     std::size_t NextPlaceForTerm(std::string_view paddedText, std::size_t from,
                                  std::size_t to) const {
-        // So small a loop, without calls or stores, keeps everything it needs in registers.
-        while (from < to && !MayBeginWithTerm(CountingHeadOf(paddedText.substr(from)))) {
+        // So small a loop, without calls or stores, keeps everything it needs in registers; and
+        // it takes the bytes by pointer, so that it checks no bounds that `to` has checked.
+        const char* const bytes = paddedText.data();
+        while (from < to && !MayBeginWithTerm(CountingHeadAt(bytes + from))) {
             ++from;
         }
         return from;
@@ -66,6 +66,12 @@ public:
     }
 
 private:
+    Head CountingHeadAt(const char* bytes) const {
+        Head head = 0;
+        std::memcpy(&head, bytes, sizeof head);
+        return head & bytesThatCount_[*bytes];
+    }
+
     using SlotWord = std::uint64_t;
     static constexpr std::size_t SLOT_WORD_BITS = std::numeric_limits<SlotWord>::digits;
 
