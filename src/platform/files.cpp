@@ -8,9 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -265,13 +263,16 @@ std::optional<std::size_t> OpenFile::AppendMapped(const OpenFile& source, Count 
     if (mapped == MAP_FAILED) {
         return std::nullopt;
     }
-    const std::unique_ptr<void, std::function<void(void*)>> mapping(
-        mapped, [span](void* address) { munmap(address, span); });
+    const struct Unmapping {
+        void* address;
+        std::size_t length;
+        ~Unmapping() { munmap(address, length); }
+    } unmapping{mapped, span};
     const char* const bytes = static_cast<const char*>(mapped) + (offset - start);
     std::size_t written = 0;
     while (written < length) {
         const ssize_t more = write(descriptor_, bytes + written, length - written);
-        if (more < 0 && errno == EFAULT) {
+        if (more == 0 || (more < 0 && errno == EFAULT)) {
             break;
         }
         written += static_cast<std::size_t>(Checked(more));
