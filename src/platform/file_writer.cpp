@@ -39,21 +39,18 @@ void FileWriter::WriteWholeLine(std::string_view text) {
 
 std::size_t FileWriter::CopyFrom(ByteReader& source, std::size_t most) {
     Flush();
-    const Count offset = source.Offset();
-    const std::size_t length = std::min(most, COPY_PIECE);
-    const Count left = source.Size() - offset;
-    std::optional<std::size_t> copied;
+    const Count left = source.Size() - source.Offset();
     if (left > 0) {
-        copied = file_.AppendMapped(source.File(), offset,
-                                    static_cast<std::size_t>(std::min<Count>(left, length)));
+        const std::size_t length = std::min({most, COPY_PIECE, static_cast<std::size_t>(left)});
+        if (const std::optional<std::size_t> copied =
+                file_.AppendMapped(source.File(), source.Offset(), length)) {
+            source.Seek(source.Offset() + static_cast<Count>(*copied));
+            return *copied;
+        }
     }
-    if (!copied) {
-        copyPiece_.resize(COPY_PIECE);
-        copied = source.File().ReadAt(offset, {copyPiece_.data(), length});
-        file_.Write({copyPiece_.data(), *copied});
-    }
-    source.Seek(offset + static_cast<Count>(*copied));
-    return *copied;
+    const std::string_view block = source.ReadBlock(most);
+    Write(block);
+    return block.size();
 }
 
 void FileWriter::Flush() {

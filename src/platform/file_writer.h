@@ -47,8 +47,8 @@ public:
     void WriteWholeLine(std::string_view text);
 
     /// Appends the next bytes of a source, at most so many, and returns how many; none at its end.
-    /// They go past the buffer in large pieces, where the system lets them straight from the
-    /// source's pages to the file's.
+    /// Where the system lets them, they go in large pieces straight from the source's pages to the
+    /// file's; else a block at a time through the buffer.
     std::size_t CopyFrom(ByteReader& source, std::size_t most);
 
     void Flush();
@@ -64,7 +64,6 @@ private:
     OpenFile file_;
     std::vector<char> buffer_;
     std::size_t used_ = 0;
-    std::vector<char> copyPiece_;  ///< for a source that cannot be mapped
 };
 
 }  // namespace zeilwerk
