@@ -67,9 +67,7 @@ public:
 
 private:
     Head CountingHeadAt(const char* bytes) const {
-        Head head = 0;
-        std::memcpy(&head, bytes, sizeof head);
-        return head & bytesThatCount_[*bytes];
+        return HeadOfPadded({bytes, sizeof(Head)}) & bytesThatCount_[*bytes];
     }
 
     using SlotWord = std::uint64_t;
