@@ -1,10 +1,12 @@
 // usage: zeilwerk_fuzz macros|keys SECONDS [FIRST_SEED]
+//        zeilwerk_fuzz compare BEFORE_DIR AFTER_DIR SECONDS [FIRST_SEED]
 // Runs trials with one seed after another. A seed always gives the same trial, so 0 seconds and
 // its seed repeat a fault, and leave its files in the scratch directory.
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
 
+#include "build_comparison.h"
 #include "damage.h"
 
 namespace zeilwerk::fuzz {
@@ -69,8 +71,17 @@ extern "C" const char* __asan_default_options() {
 
 int main(int argc, char* argv[]) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.size() >= 4 && arguments[0] == "compare") {
+        const int firstSeed = arguments.size() > 4 ? std::stoi(arguments[4]) : 1;
+        return zeilwerk::fuzz::CompareBuilds(arguments[1], arguments[2],
+                                             std::chrono::seconds(std::stoi(arguments[3])),
+                                             static_cast<unsigned>(firstSeed)) == 0
+                   ? EXIT_SUCCESS
+                   : EXIT_FAILURE;
+    }
     if (arguments.size() < 2 || (arguments[0] != "macros" && arguments[0] != "keys")) {
-        std::cerr << "usage: zeilwerk_fuzz macros|keys SECONDS [FIRST_SEED]\n";
+        std::cerr << "usage: zeilwerk_fuzz macros|keys SECONDS [FIRST_SEED]\n"
+                     "       zeilwerk_fuzz compare BEFORE_DIR AFTER_DIR SECONDS [FIRST_SEED]\n";
         return EXIT_FAILURE;
     }
     const int firstSeed = arguments.size() > 2 ? std::stoi(arguments[2]) : 1;
