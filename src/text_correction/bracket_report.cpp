@@ -12,6 +12,10 @@ constexpr int NAME_ROW = 6;
 constexpr int COUNT_ROW = 8;
 constexpr int PANEL_ROW = 10;
 constexpr int LAST_PANEL_ROW = LAST_WORK_ROW;
+/// The panel is cleared no lower than this, which spares the frame's bottom line below it. Only
+/// the lines printed into it, and the two rows above the history, reach further.
+constexpr int LAST_CLEARED_ROW = 22;
+constexpr int FIRST_DROPPED_HISTORY_ROW = 15;
 constexpr int PANEL_COLUMN = 5;
 constexpr std::size_t PANEL_WIDTH = BracketHistory::ROW_LENGTH;
 
@@ -75,14 +79,14 @@ void AnnounceBracketCheck() {
 void ShowBracketHistory(const BracketHistory& history) {
     if (history.HasDroppedRows()) {
         SetColours(BLACK, WHITE);
-        BlankPanelRows(15, LAST_PANEL_ROW);
+        BlankPanelRows(FIRST_DROPPED_HISTORY_ROW, LAST_CLEARED_ROW);
     }
     ShowHistoryFrom(PANEL_ROW, history);
 }
 
 void ShowBracketFault(const BracketFault& fault, const BracketHistory& history) {
     SetColours(BLACK, WHITE);
-    BlankPanelRows(COUNT_ROW, LAST_PANEL_ROW);
+    BlankPanelRows(COUNT_ROW, LAST_CLEARED_ROW);
     SetColours(BRIGHT_WHITE, GREEN);
     BlankPanelRows(PANEL_ROW, PANEL_ROW);
     PrintAt(PANEL_ROW, 13, Wording("FEHLER gefunden in ZEILE", "FEHLER in ZEILE"), fault.lineNumber,

@@ -87,6 +87,14 @@ TEST_F(BracketCheck, ShowsWhatFitsAboveTheStatusLine) {
     EXPECT_EQ(Panel(headingOnly, 24), "Keine Fehler bei folgenden Klammern:");
 }
 
+TEST_F(BracketCheck, LeavesTheFrameBelowThePanel) {
+    const std::string bottomLine = Times(70, "\xCD");
+    for (const std::string& text : {std::string("a(b]\r\n"), std::string("a(b\r\n"),
+                                    Times(70, "[]") + Times(175, "()") + "\r\n{}\r\n"}) {
+        EXPECT_EQ(Panel(Check(text), 23), bottomLine) << text;
+    }
+}
+
 TEST_F(BracketCheck, TheHistoryLosesTwoRowsALine) {
     const Screen cut = Check(Times(70, "[]") + Times(175, "()") + "\r\n{}\r\n");
     EXPECT_EQ(Panel(cut, 12), Times(35, "()"));
