@@ -19,6 +19,7 @@ constexpr int LISTING_FIELD_WIDTH = 15;
 constexpr int LISTING_INDENT = 5;
 constexpr int LISTING_PAUSE_ROWS = 20;
 constexpr std::string_view DEFAULT_LISTING_PATTERN = "*.*";
+constexpr int PROMPT_COLUMN = 25;
 
 bool WantsListing() {
     PrintLine(Blanks(SCREEN_COLUMNS));
@@ -40,13 +41,19 @@ std::string AskPattern() {
         "     Gewünschtes Verzeichnis, Laufwerk oder Datei-Spezifikationen angeben :     "_dos);
     PrintLine(
         R"(      z.B. <A:>, <B:\DOC.*>, <C:*.TXT> oder <A:\DIR\UTIL\TOOLS\*.*>, etc.       )");
-    PrintAtColumn(25, " Eingabe > ");
+    PrintAtColumn(PROMPT_COLUMN, " Eingabe > ");
     std::string pattern(Trim(ReadTypedLine()));
+    const auto [answerRow, lastAnswerRow] = RowsOfTypedLine();
+    const bool answerWrapped = lastAnswerRow > answerRow;
     ContinueTypedLine(" < ");
     if (pattern.empty()) {
         pattern = DEFAULT_LISTING_PATTERN;
-        BlankTypedLine(25);
-        Print(" Eingabe > ", pattern, " <");
+        // The default is written over the answer. Blanks that wrapped are cleared first, since
+        // their further rows would stand apart from it; a short answer keeps its mark behind it.
+        if (answerWrapped) {
+            BlankTypedLine(PROMPT_COLUMN);
+        }
+        PrintAt(RowsOfTypedLine().first, PROMPT_COLUMN, " Eingabe > ", pattern, " <");
     }
     PrintLine();
     return pattern;

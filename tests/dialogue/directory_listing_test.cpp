@@ -23,5 +23,27 @@ TEST_F(DirectoryListing, ListsMatchingFilesFiveToARowAndPausesBeforeTheNineteent
     EXPECT_NE(screen.Text().find("keine entsprechenden Dateien"), std::string::npos);
 }
 
+TEST_F(DirectoryListing, AnEmptyPatternIsShownOverTheAnswer) {
+    const std::string prompt = Times(25, " ") + "Eingabe > *.* <";
+    const struct {
+        std::string answer;
+        std::string row;
+    } cases[] = {
+        {"", prompt},
+        {Times(7, " "), prompt + "   <"},
+        {Times(43, " "), prompt + Times(39, " ") + "<"},
+        {Times(100, " "), prompt},
+        {Times(100, "x") + Times(100, "\x7F"), prompt},
+    };
+    for (const auto& [answer, row] : cases) {
+        Script().Type("j" + answer + "\r");
+        ShowDirectoryListing();
+        const int promptRow = screen.Row() - 3;  // above the verdict and an empty line
+        EXPECT_EQ(screen.RowText(promptRow), row) << answer.size();
+        EXPECT_TRUE(screen.RowText(promptRow + 1).starts_with("     Im angesprochenen Verzeichnis"))
+            << screen.Text();
+    }
+}
+
 }  // namespace
 }  // namespace zeilwerk
