@@ -74,17 +74,18 @@ ExtractionOptions AskOptions() {
                : AskOwnOptions();
 }
 
-CopyPass OpenExtractionPass(int progressRow) {
+CopyPass OpenExtractionPass(int progressRow, const std::function<void()>& beforeCopy = {}) {
     return CopyPass({
         .input = PassInput::Blocks,
         .progress = NumberUnderWay(progressRow,
                                    Compose("Bearbeite <", shared.sourceFileName, "> : Zeilen-Nr.")),
         .announceRow = progressRow,
+        .beforeCopy = beforeCopy,
     });
 }
 
-void ExtractByFixedRule() {
-    CopyPass pass = OpenExtractionPass(LAST_WORK_ROW);
+void ExtractByFixedRule(const std::function<void()>& beforeCopy) {
+    CopyPass pass = OpenExtractionPass(LAST_WORK_ROW, beforeCopy);
     PrintableTextExtractor extractor(pass.CopySink());
     pass.RunBlocks(extractor, CountCarriageReturns);
     pass.Close();
@@ -126,9 +127,9 @@ void ExtractByOwnOptions() {
 
 }  // namespace
 
-void ExtractReadableText() {
+void ExtractReadableText(const std::function<void()>& beforeCopy) {
     if (shared.callContext == CONTEXT_BINARY_TO_ASCII) {
-        ExtractByFixedRule();
+        ExtractByFixedRule(beforeCopy);
     } else {
         ExtractByOwnOptions();
     }

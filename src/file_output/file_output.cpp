@@ -31,6 +31,16 @@ bool NameTarget(OutputDevice device, std::string_view temporaryName) {
     return true;
 }
 
+// What a run writes beside the target of its pass is checked by that pass once it has opened the
+// source, so that a missing source is reported as such, and before any of it is created.
+void RequirePrintoutBesideCopy() {
+    RequireSafePrintout(std::array{shared.copyFileName});
+}
+
+void RequireScreenFileBesideCopy() {
+    RequireSafeOutputs(std::array{shared.copyFileName, std::string(EXTRACTED_SCREEN_FILE)});
+}
+
 void DeleteAndForget(std::string& fileName) {
     DeleteFile(fileName);
     fileName.clear();
@@ -97,10 +107,9 @@ void OutputTextFile(OutputDevice device) {
     if (!PauseBeforeFormatting()) {
         return;
     }
-    if (device == OutputDevice::Printer) {
-        RequireSafePrintout(std::array{shared.copyFileName});
-    }
-    format.lastLine = FormatFileForOutput(shared.sourceFileName, shared.copyFileName, format);
+    format.lastLine =
+        FormatFileForOutput(shared.sourceFileName, shared.copyFileName, format,
+                            device == OutputDevice::Printer ? RequirePrintoutBesideCopy : nullptr);
 
     SetColours(BRIGHT_WHITE, CYAN);
     BlankRows(6, LAST_WORK_ROW);
@@ -122,13 +131,10 @@ void OutputBinaryFile(OutputDevice device) {
     if (!NameTarget(device, EXTRACTED_TEXT_FILE)) {
         return;
     }
-    if (device == OutputDevice::Screen) {
-        RequireSafeOutputs(std::array{shared.copyFileName, std::string(EXTRACTED_SCREEN_FILE)});
-    } else if (device == OutputDevice::Printer) {
-        RequireSafePrintout(std::array{shared.copyFileName});
-    }
     shared.callContext = CONTEXT_BINARY_TO_ASCII;
-    ExtractReadableText();
+    ExtractReadableText(device == OutputDevice::Screen    ? RequireScreenFileBesideCopy
+                        : device == OutputDevice::Printer ? RequirePrintoutBesideCopy
+                                                          : nullptr);
 
     switch (device) {
     case OutputDevice::Screen:

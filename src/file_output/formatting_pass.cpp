@@ -6,7 +6,7 @@
 namespace zeilwerk {
 
 Count FormatFileForOutput(std::string_view sourceName, std::string_view targetName,
-                          OutputFormat format) {
+                          OutputFormat format, const std::function<void()>& beforeCopy) {
     StartColouredBar(STATUS_ROW, WHITE, BLACK);
     PrintAt(STATUS_ROW, 10, "Datei wird formatiert:");
 
@@ -16,6 +16,7 @@ Count FormatFileForOutput(std::string_view sourceName, std::string_view targetNa
         .input = PassInput::Blocks,
         .progress = Progress(
             [](Count linesEnded) { PrintAt(STATUS_ROW, 40, "Zeilen-Nr.", linesEnded + 1); }),
+        .beforeCopy = beforeCopy,
         .sourceName = std::string(sourceName),
         .copyName = std::string(targetName),
     });

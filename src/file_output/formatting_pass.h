@@ -1,6 +1,7 @@
 // The pass that formats a file into another, with its progress on the status line.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "file_output/output_formatter.h"
@@ -9,7 +10,8 @@ namespace zeilwerk {
 
 /// Returns the last line of the range; if that was unlimited, the last one that was read to its
 /// end. A view of codes in braces, announced in `callContext`, turns other braces into brackets.
+/// `beforeCopy` comes once the source is open and before the target is created.
 Count FormatFileForOutput(std::string_view sourceName, std::string_view targetName,
-                          OutputFormat format);
+                          OutputFormat format, const std::function<void()>& beforeCopy = {});
 
 }  // namespace zeilwerk

@@ -157,6 +157,30 @@ TEST_F(FileOutputMenu, NoPrintoutGoesIntoItsSourceOrItsTemporaryFile) {
     }
 }
 
+// Only a macro names a source that is not there. That is told before any output is looked at.
+TEST_F(FileOutputMenu, AMissingSourceIsNotFoundWhateverItIsCalled) {
+    std::filesystem::remove("a.txt");
+    const Names format = {"N", "N", "J", "N", "N", "J", "N", "J", ""};
+    const struct {
+        Names road;
+        std::string source;
+        Names rest;
+    } cases[] = {
+        {{"4", "2", "A"}, "DRUCKER.PRN", format},  {{"4", "2", "B"}, "DRUCKER.PRN", {"J"}},
+        {{"4", "1", "A"}, "TEMPFILE.~A~", format}, {{"4", "1", "B"}, "TEMPLIST.~A~", {}},
+        {{"4", "1", "B"}, "TEMPLIST.~AT", {}},
+    };
+    for (const auto& [road, source, rest] : cases) {
+        Names answers = road;
+        answers.push_back(source);
+        answers.insert(answers.end(), rest.begin(), rest.end());
+        Replay(answers);
+        EXPECT_TRUE(Saw("Datei NICHT GEFUNDEN")) << source;
+        EXPECT_FALSE(Saw("Ungültiger Datei-Name")) << source;
+        EXPECT_EQ(FileNames(), Names{}) << source;
+    }
+}
+
 TEST_F(FileOutputMenu, NeverDeletesAnEarlierSource) {
     WriteFile("TEMPLIST.~AT", TEXT);
     // A blank chooses the express view.
