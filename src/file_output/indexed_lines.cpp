@@ -18,7 +18,8 @@ constexpr Count ALL = std::numeric_limits<Count>::max();
 }  // namespace
 
 IndexedLines::IndexedLines(std::string_view fileName)
-    : fileName_(fileName), reader_(SOURCE_CHANNEL, fileName), offsets_{0} {
+    : fileName_(fileName), reader_(SOURCE_CHANNEL, fileName), size_(reader_.Size()), offsets_{0} {
+    reader_.EndAt(size_);
     if (!reader_.SurelyHoldsNoLongLine()) {
         LineCount();
     }

@@ -15,10 +15,14 @@ namespace zeilwerk {
 class IndexedLines {
 public:
     /// Opens the file on SOURCE_CHANNEL. A line that is too long for line input is reported here,
-    /// as a count of all the lines would report it. Lines count from 1.
+    /// as a count of all the lines would report it. Lines count from 1. They are those of the file
+    /// as it is now: what is added to it later is not read, however late the lines are counted.
     explicit IndexedLines(std::string_view fileName);
 
     const std::string& FileName() const { return fileName_; }
+
+    /// How large the file was when it was opened.
+    Count Size() const { return size_; }
 
     bool IsEmpty();
 
@@ -52,6 +56,7 @@ private:
 
     std::string fileName_;
     LineReader reader_;
+    Count size_;
     std::vector<Count> offsets_;  ///< where the lines after 0, 1, 2 ... notes' worth begin
     Count linesPerNote_ = 1;
     std::optional<Count> lineCount_;  ///< once the counting has reached the end

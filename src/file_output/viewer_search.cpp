@@ -197,6 +197,7 @@ std::optional<ViewerHit> FindInDisplayedLines(IndexedLines& lines, std::string_v
                                               Count firstLine) {
     const TermFinder finder(term);
     ByteReader bytes(EXTRA_CHANNEL, lines.FileName());
+    bytes.EndAt(lines.Size());
     DisplayRow row;
     lines.SeekLine(firstLine);
     while (const std::optional<Stretch> block = NextPromisingBlock(bytes, finder, lines.Offset())) {

@@ -1,7 +1,9 @@
 // Byte access to a file: every byte as it is, handed out in blocks from one reused buffer.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -19,7 +21,10 @@ public:
     /// They are valid until the next read.
     std::string_view ReadBlock(std::size_t most = BLOCK_SIZE);
 
-    Count Size() const { return file_.Size(); }
+    /// Bytes beyond so many are not read, even once the file has grown to hold them.
+    void EndAt(Count size) { end_ = size; }
+
+    Count Size() const { return std::min(file_.Size(), end_); }
     const OpenFile& File() const { return file_; }
     Count Offset() const { return offset_; }
     void Seek(Count offset) { offset_ = offset; }
@@ -29,6 +34,7 @@ private:
     OpenFile file_;
     std::vector<char> buffer_;
     Count offset_ = 0;
+    Count end_ = std::numeric_limits<Count>::max();
 };
 
 }  // namespace zeilwerk

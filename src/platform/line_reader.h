@@ -48,6 +48,10 @@ public:
     /// every 16 KiB shows for most files; false where the glance cannot tell.
     bool SurelyHoldsNoLongLine() const;
 
+    /// The file ends at so many bytes for this reader, however it grows.
+    void EndAt(Count size) { bytes_.EndAt(size); }
+    Count Size() const { return bytes_.Size(); }
+
     /// Where the next line begins, and the way back to such a place.
     Count Offset() const { return blockEnd_ - static_cast<Count>(unread_.size()); }
     void Seek(Count offset);

@@ -1,10 +1,12 @@
 #include "file_output/indexed_lines.h"
 
+#include <fstream>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "file_output/viewer_search.h"
 #include "support/sandbox.h"
 
 namespace zeilwerk {
@@ -66,6 +68,32 @@ TEST_F(IndexedLinesTest, ReachesEveryLineByItsNumberHoweverFarItIsCounted) {
     WriteFile("T", "\x1A"
                    "abc\r\n");
     EXPECT_TRUE(IndexedLines("T").IsEmpty());
+}
+
+// The lines are those that the file held when it was opened, however late they are counted: a file
+// that grows meanwhile shows no more of them, and its search finds no more.
+TEST_F(IndexedLinesTest, LinesAddedAfterOpeningAreNotThere) {
+    const auto numbered = [](std::string_view word, int count) {
+        std::string lines;
+        for (int number = 1; number <= count; ++number) {
+            lines += std::string(word) + " " + std::to_string(number) + "\r\n";
+        }
+        return lines;
+    };
+    for (const bool countedFirst : {false, true}) {
+        WriteFile("T", numbered("Alt", 100));
+        IndexedLines lines("T");
+        if (countedFirst) {
+            EXPECT_EQ(lines.LineCount(), 100);
+        }
+        std::ofstream("T", std::ios::binary | std::ios::app) << numbered("Neu", 50);
+        EXPECT_EQ(lines.LineCount(), 100);
+        lines.SeekLine(100);
+        EXPECT_EQ(lines.ReadLine(), "Alt 100");
+        EXPECT_EQ(lines.ReadLine(), std::nullopt);
+        EXPECT_FALSE(FindInDisplayedLines(lines, "neu", 1)) << countedFirst;
+        EXPECT_EQ(FindInDisplayedLines(lines, "alt 100", 1)->lineNumber, 100);
+    }
 }
 
 // Opening a file reports a line that is too long, wherever it lies, as counting its lines would;
