@@ -12,8 +12,7 @@ std::string_view CommonPrefix(std::string_view one, std::string_view other) {
 }
 
 std::size_t SlotOf(std::uint64_t head, std::size_t slots) {
-    constexpr std::uint64_t SCATTERING_FACTOR = 0x9E3779B97F4A7C15;
-    return (head * SCATTERING_FACTOR >> 32) & (slots - 1);
+    return (head * TermSieve::SCATTERING_FACTOR >> 32) & (slots - 1);
 }
 
 }  // namespace

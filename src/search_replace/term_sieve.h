@@ -23,6 +23,10 @@ public:
     /// NUL bytes that must follow a text that is looked at, so that its head is a single load.
     static constexpr std::size_t PADDING = sizeof(Head);
 
+    /// A head times this (2^64 over the golden ratio) has all its bytes mixed into its upper bits,
+    /// where the sieve and the term index take their slots.
+    static constexpr Head SCATTERING_FACTOR = 0x9E3779B97F4A7C15;
+
     explicit TermSieve(std::span<const std::string_view> terms);
 
     /// The first bytes of a text as one number, filled up with zeros, as a padded text gives them.
@@ -76,10 +80,7 @@ private:
     /// About so many slots for each term leave few taken, and a small list in the fastest cache.
     static constexpr std::size_t SLOTS_PER_TERM = 64;
 
-    std::size_t SlotOf(Head head) const {
-        constexpr Head SCATTERING_FACTOR = 0x9E3779B97F4A7C15;
-        return head * SCATTERING_FACTOR >> slotShift_;
-    }
+    std::size_t SlotOf(Head head) const { return head * SCATTERING_FACTOR >> slotShift_; }
 
     /// By the first byte, a mask as long as the shortest term that begins with it.
     ByteTable<Head> bytesThatCount_;
