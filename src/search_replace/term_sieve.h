@@ -15,6 +15,7 @@
 
 namespace zeilwerk {
 
+/// A Bloom filter with one hash, of the terms' first bytes: a clear bit says no term begins here.
 class TermSieve {
 public:
     /// The first bytes of a text as one number.
