@@ -133,14 +133,14 @@ public:
         if (!ChooseSourceFile()) {
             return false;
         }
-        shared.wordListFileName = std::exchange(shared.sourceFileName, {});
+        SecondFileName() = std::exchange(shared.sourceFileName, {});
         AnnounceSource();
         return true;
     }
 
     void OpenExtraFile() override {
         if (options_.insertIntoOtherFile) {
-            secondFile_.emplace(EXTRA_CHANNEL, shared.wordListFileName);
+            secondFile_.emplace(EXTRA_CHANNEL, SecondFileName());
         }
     }
 
@@ -160,13 +160,16 @@ public:
 
     void Conclude(FileWriter& /*copy*/) override {
         if (options_.insertIntoOtherFile) {
-            PrintLineAtColumn(PROGRESS_COLUMN, "Datei <", shared.wordListFileName,
-                              "> mitbearbeitet!");
-            shared.wordListFileName.clear();
+            PrintLineAtColumn(PROGRESS_COLUMN, "Datei <", SecondFileName(), "> mitbearbeitet!");
+            SecondFileName().clear();
         }
     }
 
 private:
+    /// The second file's name stands in the word list's field, because that is the name the copy
+    /// name's check screen shows beside the source's.
+    static std::string& SecondFileName() { return shared.wordListFileName; }
+
     Options options_;
     std::optional<LineReader> secondFile_;
     std::string buffer_;
