@@ -65,6 +65,13 @@ CallContext ViewContextOf(const OutputFormat& format) {
     return numbered ? CONTEXT_VIEW_NUMBERED : CONTEXT_NONE;
 }
 
+DisplayMode DisplayModeOf(CallContext context) {
+    return {
+        .lineNumbers = context == CONTEXT_VIEW_NUMBERED || context == CONTEXT_VIEW_NUMBERED_CODES,
+        .codesInBraces = context == CONTEXT_VIEW_CODES || context == CONTEXT_VIEW_NUMBERED_CODES,
+    };
+}
+
 /// False if the user leaves, which the macro edition does not offer.
 bool PauseBeforeFormatting() {
     SetColours(YELLOW, BLACK);
@@ -87,7 +94,7 @@ void BrowseExtractedFile() {
     PrintAt(LAST_WORK_ROW, 24, "Datei wird nun für Bildschirm umgeformt"_dos);
     shared.auxFileName = EXTRACTED_SCREEN_FILE;
     FormatFileForOutput(shared.copyFileName, shared.auxFileName, OutputFormat{});
-    BrowseTextFile(shared.auxFileName);
+    BrowseTextFile(shared.auxFileName, AS_IT_STANDS);
     DeleteAndForget(shared.auxFileName);
 }
 
@@ -104,6 +111,9 @@ void OutputTextFile(OutputDevice device) {
     if (device == OutputDevice::Screen) {
         shared.callContext = ViewContextOf(format);
     }
+    // The context is read here alone; the formatter and the viewer are handed what it means.
+    const DisplayMode display = DisplayModeOf(shared.callContext);
+    format.bracesToBrackets = display.codesInBraces;
     if (!PauseBeforeFormatting()) {
         return;
     }
@@ -115,7 +125,7 @@ void OutputTextFile(OutputDevice device) {
     BlankRows(6, LAST_WORK_ROW);
     switch (device) {
     case OutputDevice::Screen:
-        BrowseTextFile(shared.copyFileName);
+        BrowseTextFile(shared.copyFileName, display);
         break;
     case OutputDevice::Printer:
         PrintFormattedFile(shared.copyFileName, format);

@@ -140,7 +140,7 @@ void OutputWithOptions(OutputDevice device) {
 
 void BrowseSourceAsItIs() {
     shared.callContext = CONTEXT_EXPRESS_VIEW;
-    BrowseTextFile(shared.sourceFileName);
+    BrowseTextFile(shared.sourceFileName, AS_IT_STANDS);
     shared.callContext = CONTEXT_NONE;
 }
 

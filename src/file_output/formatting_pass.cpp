@@ -10,8 +10,6 @@ Count FormatFileForOutput(std::string_view sourceName, std::string_view targetNa
     StartColouredBar(STATUS_ROW, WHITE, BLACK);
     PrintAt(STATUS_ROW, 10, "Datei wird formatiert:");
 
-    format.bracesToBrackets = shared.callContext == CONTEXT_VIEW_NUMBERED_CODES ||
-                              shared.callContext == CONTEXT_VIEW_CODES;
     CopyPass pass({
         .input = PassInput::Blocks,
         .progress = Progress(

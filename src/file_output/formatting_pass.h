@@ -9,8 +9,7 @@
 namespace zeilwerk {
 
 /// Returns the last line of the range; if that was unlimited, the last one that was read to its
-/// end. A view of codes in braces, announced in `callContext`, turns other braces into brackets.
-/// `beforeCopy` comes once the source is open and before the target is created.
+/// end. `beforeCopy` comes once the source is open and before the target is created.
 Count FormatFileForOutput(std::string_view sourceName, std::string_view targetName,
                           OutputFormat format, const std::function<void()>& beforeCopy = {});
 

@@ -95,8 +95,8 @@ void TakeLeave() {
 
 class TextViewer {
 public:
-    explicit TextViewer(IndexedLines& lines)
-        : lines_(lines), position_([&lines] { return lines.LineCount(); }) {}
+    TextViewer(IndexedLines& lines, DisplayMode mode)
+        : lines_(lines), mode_(mode), position_([&lines] { return lines.LineCount(); }) {}
 
     void Run() {
         DrawTextViewerFrame();
@@ -108,7 +108,7 @@ public:
 
 private:
     Key ShowPageUntilKey() {
-        DrawTextViewerPage(lines_, position_.TopLine());
+        DrawTextViewerPage(lines_, position_.TopLine(), mode_);
         if (std::exchange(hitIsNew_, false)) {
             MarkViewerHit(*hit_);
         }
@@ -162,6 +162,7 @@ private:
     }
 
     IndexedLines& lines_;
+    DisplayMode mode_;
     BrowsePosition position_;
     std::optional<ViewerHit> hit_;  ///< of the search that is under way
     bool hitIsNew_ = false;
@@ -169,12 +170,12 @@ private:
 
 }  // namespace
 
-void BrowseTextFile(std::string_view fileName) {
+void BrowseTextFile(std::string_view fileName, DisplayMode mode) {
     IndexedLines lines(fileName);
     if (lines.IsEmpty()) {
         ReportEmptyFile();
     } else {
-        TextViewer(lines).Run();
+        TextViewer(lines, mode).Run();
     }
 }
 

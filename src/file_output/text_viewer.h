@@ -5,8 +5,18 @@
 
 namespace zeilwerk {
 
-/// Pages the whole file, in the display mode of `callContext`, until the user leaves. Only a line
-/// that is too long for line input makes it fail.
-void BrowseTextFile(std::string_view fileName);
+/// What the viewer shows in colour: the line numbers and the codes in braces that the formatter
+/// puts into a file for the screen.
+struct DisplayMode {
+    bool lineNumbers = false;
+    bool codesInBraces = false;
+};
+
+/// A file that is shown as it stands has neither.
+inline constexpr DisplayMode AS_IT_STANDS{};
+
+/// Pages the whole file until the user leaves. Only a line that is too long for line input makes
+/// it fail.
+void BrowseTextFile(std::string_view fileName, DisplayMode mode);
 
 }  // namespace zeilwerk

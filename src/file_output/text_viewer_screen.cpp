@@ -32,16 +32,6 @@ void UseCodeColours() {
     SetColours(BRIGHT_WHITE, OrInMonochrome(MAGENTA, BLACK));
 }
 
-bool ShowsNumbers() {
-    return shared.callContext == CONTEXT_VIEW_NUMBERED ||
-           shared.callContext == CONTEXT_VIEW_NUMBERED_CODES;
-}
-
-bool ShowsCodes() {
-    return shared.callContext == CONTEXT_VIEW_CODES ||
-           shared.callContext == CONTEXT_VIEW_NUMBERED_CODES;
-}
-
 /// Returns the rest of the line.
 std::string_view PrintNumberPrefix(std::string_view line) {
     const std::size_t mark = line.find(LINE_NUMBER_MARK);
@@ -69,15 +59,15 @@ void PrintWithCodes(std::string_view text) {
     }
 }
 
-void DrawLine(int row, std::string_view line) {
+void DrawLine(int row, std::string_view line, DisplayMode mode) {
     // A formatted file has no control codes left, so all views can share this step.
     DisplayRow displayRow;
     line = SanitizeDisplayLine(line, displayRow);
     screen.Locate(row, 1);
-    if (ShowsNumbers()) {
+    if (mode.lineNumbers) {
         line = PrintNumberPrefix(line);
     }
-    if (ShowsCodes()) {
+    if (mode.codesInBraces) {
         PrintWithCodes(line);
     } else {
         Print(line);
@@ -95,14 +85,14 @@ void DrawTextViewerFrame() {
     PrintCentred(TITLE_ROW, " Datei <", shared.sourceFileName, "> ");
 }
 
-void DrawTextViewerPage(IndexedLines& lines, Count topLine) {
+void DrawTextViewerPage(IndexedLines& lines, Count topLine, DisplayMode mode) {
     SetColours(BLACK, OrInMonochrome(CYAN, WHITE));
     PrintAt(STATUS_ROW, 1, KEY_LIST);
     UsePageColours();
     BlankRows(FIRST_TEXT_ROW, LAST_TEXT_ROW);
     lines.SeekLine(topLine);
     for (int row = FIRST_TEXT_ROW; row <= LAST_TEXT_ROW; ++row) {
-        DrawLine(row, lines.ReadLine().value_or(""));
+        DrawLine(row, lines.ReadLine().value_or(""), mode);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "file_output/browse_position.h"
 #include "file_output/indexed_lines.h"
+#include "file_output/text_viewer.h"
 #include "file_output/viewer_search.h"
 
 namespace zeilwerk {
@@ -10,9 +11,8 @@ namespace zeilwerk {
 /// Clears the screen. The title names the source, also when a temporary file stands in for it.
 void DrawTextViewerFrame();
 
-/// The page and the list of keys. `callContext` tells whether line numbers and codes in braces are
-/// shown in colour.
-void DrawTextViewerPage(IndexedLines& lines, Count topLine);
+/// The page and the list of keys.
+void DrawTextViewerPage(IndexedLines& lines, Count topLine, DisplayMode mode);
 
 /// Marks a hit in the page's first line.
 void MarkViewerHit(const ViewerHit& hit);
