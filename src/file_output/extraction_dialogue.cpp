@@ -17,10 +17,6 @@ constexpr int QUESTION_COLUMN = 4;
 constexpr int CLOSING_QUESTION_ROW = 22;
 constexpr char RECOMMENDED_WORD_LENGTH = '3';
 
-bool Ask(std::string_view question, AskMode mode) {
-    return AskAtColumn(QUESTION_COLUMN, question, mode);
-}
-
 char ReadWordLengthDigit() {
     const char key = ReadKey();
     if (Code(key) > Code('9')) {
@@ -40,23 +36,26 @@ int AskMinWordLength() {
 ExtractionOptions AskOwnOptions() {
     ExtractionOptions options;
     PrintLine();
-    options.allowPunctuation =
-        Ask("Folgende Zeichen ZULASSEN: !?#@[]_^+*$%&/'`,.:;=<>{}\"", ASK_DEFAULT_NO);
-    options.allowSpecialCharacters =
-        Ask("SPEZIALZEICHEN ZULASSEN [128-168 exkl. ä,ö,ü] z.B. Ñ,Ä,é,î,£"_dos, ASK_DEFAULT_NO);
+    options.allowPunctuation = AskAtColumn(
+        QUESTION_COLUMN, "Folgende Zeichen ZULASSEN: !?#@[]_^+*$%&/'`,.:;=<>{}\"", ASK_DEFAULT_NO);
+    options.allowSpecialCharacters = AskAtColumn(
+        QUESTION_COLUMN, "SPEZIALZEICHEN ZULASSEN [128-168 exkl. ä,ö,ü] z.B. Ñ,Ä,é,î,£"_dos,
+        ASK_DEFAULT_NO);
     options.minReadableWordLength = AskMinWordLength();
     options.singleBlankSeparator =
-        Ask("Worte mit nur EINEM LEERZEICHEN separieren", ASK_DEFAULT_YES);
-    options.keepLineEnds =
-        Ask("ZEILEN-FORMATIERUNG [CODE 13 <CR> + 10 <LF>] erhalten", ASK_DEFAULT_NO);
-    options.removeEofCodes =
-        Ask("DATEI-ENDE-ZEICHEN [ASCII-CODE 26 <EOF>] entfernen ", ASK_DEFAULT_YES);
+        AskAtColumn(QUESTION_COLUMN, "Worte mit nur EINEM LEERZEICHEN separieren", ASK_DEFAULT_YES);
+    options.keepLineEnds = AskAtColumn(
+        QUESTION_COLUMN, "ZEILEN-FORMATIERUNG [CODE 13 <CR> + 10 <LF>] erhalten", ASK_DEFAULT_NO);
+    options.removeEofCodes = AskAtColumn(
+        QUESTION_COLUMN, "DATEI-ENDE-ZEICHEN [ASCII-CODE 26 <EOF>] entfernen ", ASK_DEFAULT_YES);
     if (!options.removeEofCodes) {
         options.eofCodeToLineEnd =
-            Ask("Datei-Ende-Zeichen ERSETZEN durch <CR>+<LF> [CODE 13+10]", ASK_DEFAULT_NO);
+            AskAtColumn(QUESTION_COLUMN, "Datei-Ende-Zeichen ERSETZEN durch <CR>+<LF> [CODE 13+10]",
+                        ASK_DEFAULT_NO);
     }
     if (!options.allowSpecialCharacters) {
-        options.clearHighBit = Ask("Altes WORDSTAR- in ASCII-FORMAT wandeln", ASK_DEFAULT_NO);
+        options.clearHighBit =
+            AskAtColumn(QUESTION_COLUMN, "Altes WORDSTAR- in ASCII-FORMAT wandeln", ASK_DEFAULT_NO);
     }
     return options;
 }

@@ -16,23 +16,22 @@ using Numbers = OutputFormat::Numbers;
 constexpr int QUESTION_COLUMN = 4;
 constexpr int LINE_NUMBER_FIELD_WIDTH = 7;
 
-bool Ask(std::string_view question, AskMode mode) {
-    return AskAtColumn(QUESTION_COLUMN, question, mode);
-}
-
 Numbers AskNumberMode() {
-    if (!Ask("ZEILEN am Zeilenanfang NUMERIEREN", ASK_DEFAULT_NO)) {
+    if (!AskAtColumn(QUESTION_COLUMN, "ZEILEN am Zeilenanfang NUMERIEREN", ASK_DEFAULT_NO)) {
         return Numbers::None;
     }
-    return Ask("LEERE Zeilen auch NUMERIEREN", ASK_DEFAULT_YES) ? Numbers::EveryLine
-                                                                : Numbers::NonEmptyLines;
+    return AskAtColumn(QUESTION_COLUMN, "LEERE Zeilen auch NUMERIEREN", ASK_DEFAULT_YES)
+               ? Numbers::EveryLine
+               : Numbers::NonEmptyLines;
 }
 
 Codes AskCodeMode() {
-    if (Ask("STEUERZEICHEN durch Einfügen von {ASCII-CODE} ersetzen"_dos, ASK_DEFAULT_NO)) {
+    if (AskAtColumn(QUESTION_COLUMN, "STEUERZEICHEN durch Einfügen von {ASCII-CODE} ersetzen"_dos,
+                    ASK_DEFAULT_NO)) {
         return Codes::InBraces;
     }
-    if (Ask("CODE als Symbol ausgeben (EOF ▌, TAB ▀, FF ▄, andere °)"_dos, ASK_DEFAULT_YES)) {
+    if (AskAtColumn(QUESTION_COLUMN, "CODE als Symbol ausgeben (EOF ▌, TAB ▀, FF ▄, andere °)"_dos,
+                    ASK_DEFAULT_YES)) {
         return Codes::AsSymbols;
     }
     PrintLineAtColumn(5, "<TAB> werden in <SPACE> gewandelt, andere CODE < 32 nicht ausgeben.");
@@ -40,16 +39,17 @@ Codes AskCodeMode() {
 }
 
 Lead AskLeadMode(Codes codeMode) {
-    if (Ask("LEERZEICHEN am Zeilen-ANFANG entfernen", ASK_DEFAULT_NO)) {
+    if (AskAtColumn(QUESTION_COLUMN, "LEERZEICHEN am Zeilen-ANFANG entfernen", ASK_DEFAULT_NO)) {
         return Lead::BlanksDropped;
     }
-    const bool cutAtWidth = codeMode == Codes::AsSymbols &&
-                            Ask("Umbruch OHNE Rücksicht auf Wortende"_dos, ASK_DEFAULT_NO);
+    const bool cutAtWidth =
+        codeMode == Codes::AsSymbols &&
+        AskAtColumn(QUESTION_COLUMN, "Umbruch OHNE Rücksicht auf Wortende"_dos, ASK_DEFAULT_NO);
     return cutAtWidth ? Lead::CutAtWidth : Lead::Kept;
 }
 
 int AskLineWidth(bool forScreen) {
-    if (Ask("ZEILENLÄNGE auf NORM = 80 setzen"_dos, ASK_DEFAULT_YES)) {
+    if (AskAtColumn(QUESTION_COLUMN, "ZEILENLÄNGE auf NORM = 80 setzen"_dos, ASK_DEFAULT_YES)) {
         return OutputFormat::NORMAL_WIDTH;
     }
     PrintAtColumn(10, "Gewünschte maximale Zeilen-Länge eingeben (10-9999) : "_dos);
@@ -123,10 +123,11 @@ OutputFormat AskOutputFormat(bool forScreen) {
     format.codeMode = AskCodeMode();
     format.leadMode = AskLeadMode(format.codeMode);
     format.lineWidth = AskLineWidth(forScreen);
-    if (Ask("Nur eine bestimmte Anzahl Zeilen ausgeben", ASK_DEFAULT_NO)) {
+    if (AskAtColumn(QUESTION_COLUMN, "Nur eine bestimmte Anzahl Zeilen ausgeben", ASK_DEFAULT_NO)) {
         AskRange(format);
     } else {
-        format.stopAtEof = Ask("ABBRUCH bei EOF-Zeichen [CODE 26]", ASK_DEFAULT_YES);
+        format.stopAtEof =
+            AskAtColumn(QUESTION_COLUMN, "ABBRUCH bei EOF-Zeichen [CODE 26]", ASK_DEFAULT_YES);
     }
     return format;
 }

@@ -23,10 +23,6 @@ constexpr int ECHO_COLUMN = 20;
 constexpr int MOST_CHARACTERS = 80;
 constexpr int HIGHEST_FILTER_MINIMUM = 32000;
 
-bool Ask(std::string_view question, AskMode mode = ASK_DEFAULT_NO) {
-    return AskAtColumn(QUESTION_COLUMN, question, mode);
-}
-
 void Explain() {
     PrintTexts({
         {9, 7, "JEDER ZEILE eine wählbare Anzahl LEERSTELLEN entfernen/hinzufügen,"_dos},
@@ -39,7 +35,8 @@ void Explain() {
 }
 
 void AskLeadingBlanks(Options& options) {
-    options.trimAllLeading = Ask("ALLE LEERSTELLEN am Zeilen-ANFANG entfernen");
+    options.trimAllLeading =
+        AskAtColumn(QUESTION_COLUMN, "ALLE LEERSTELLEN am Zeilen-ANFANG entfernen", ASK_DEFAULT_NO);
     if (options.trimAllLeading) {
         return;
     }
@@ -50,15 +47,18 @@ void AskLeadingBlanks(Options& options) {
 }
 
 TrailingTrim AskTrailingTrim() {
-    if (!Ask("ALLE LEERSTELLEN am Zeilen-ENDE entfernen")) {
+    if (!AskAtColumn(QUESTION_COLUMN, "ALLE LEERSTELLEN am Zeilen-ENDE entfernen",
+                     ASK_DEFAULT_NO)) {
         return TRIM_NONE;
     }
-    return Ask("Alle <TAB> am Zeilen-ENDE ELIMINIEREN", ASK_DEFAULT_YES) ? TRIM_BLANKS_AND_TABS
-                                                                         : TRIM_BLANKS;
+    return AskAtColumn(QUESTION_COLUMN, "Alle <TAB> am Zeilen-ENDE ELIMINIEREN", ASK_DEFAULT_YES)
+               ? TRIM_BLANKS_AND_TABS
+               : TRIM_BLANKS;
 }
 
 void AskTabs(Options& options) {
-    options.replaceTabs = Ask("<TAB> [CODE 9] durch <SPACE> [CODE 32] ERSETZEN");
+    options.replaceTabs = AskAtColumn(
+        QUESTION_COLUMN, "<TAB> [CODE 9] durch <SPACE> [CODE 32] ERSETZEN", ASK_DEFAULT_NO);
     if (!options.replaceTabs) {
         PrintLineAtColumn(ECHO_COLUMN, "<TAB> NICHT durch <SPACE> ersetzen.");
         return;
@@ -71,11 +71,14 @@ void AskTabs(Options& options) {
     }
     PrintLineAtColumn(ECHO_COLUMN, "<TAB> durch", options.blanksPerTab, "<SPACE> ersetzen.");
     if (options.trimAllLeading) {
-        options.trimConvertedLeading = Ask("In <SPACE> gewandelte TAB am ZEILENANFANG eliminieren");
+        options.trimConvertedLeading =
+            AskAtColumn(QUESTION_COLUMN, "In <SPACE> gewandelte TAB am ZEILENANFANG eliminieren",
+                        ASK_DEFAULT_NO);
     }
     if (options.trimTrailing == TRIM_BLANKS) {
         options.trimConvertedTrailing =
-            Ask("In <SPACE> gewandelte <TAB> am ZEILENENDE eliminieren");
+            AskAtColumn(QUESTION_COLUMN, "In <SPACE> gewandelte <TAB> am ZEILENENDE eliminieren",
+                        ASK_DEFAULT_NO);
     }
 }
 
@@ -94,7 +97,8 @@ int AskPadCount(std::string_view question) {
 }
 
 int AskMinimumLength() {
-    if (!Ask("MINIMALE ZEILEN-LÄNGE erzielen [<SPACE> anhängen]"_dos)) {
+    if (!AskAtColumn(QUESTION_COLUMN, "MINIMALE ZEILEN-LÄNGE erzielen [<SPACE> anhängen]"_dos,
+                     ASK_DEFAULT_NO)) {
         return 0;
     }
     const int length =
@@ -104,7 +108,8 @@ int AskMinimumLength() {
 }
 
 void AskLengthFilter(Options& options) {
-    if (!Ask("ZEILE nur ausgeben, falls sie gewisse LÄNGE hat"_dos)) {
+    if (!AskAtColumn(QUESTION_COLUMN, "ZEILE nur ausgeben, falls sie gewisse LÄNGE hat"_dos,
+                     ASK_DEFAULT_NO)) {
         return;
     }
     PrintAtColumn(FOLLOW_UP_COLUMN, "MINIMALE Zeilenlänge (1-9999) : "_dos);
@@ -129,7 +134,8 @@ Options AskLayout() {
     options.padTailCount = AskPadCount("Wieviele Leerstellen am Zeilen-ENDE hinzufügen ?"_dos);
     options.minimumLength = AskMinimumLength();
     AskLengthFilter(options);
-    options.writeEmptyLines = Ask("LEERZEILEN ebenfalls AUSGEBEN", ASK_DEFAULT_YES);
+    options.writeEmptyLines =
+        AskAtColumn(QUESTION_COLUMN, "LEERZEILEN ebenfalls AUSGEBEN", ASK_DEFAULT_YES);
     return options;
 }
 

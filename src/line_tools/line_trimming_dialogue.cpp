@@ -11,22 +11,23 @@ namespace {
 
 constexpr int QUESTION_COLUMN = 6;
 
-bool Ask(std::string_view question) {
-    return AskAtColumn(QUESTION_COLUMN, question, ASK_DEFAULT_YES);
-}
-
 class LineTrimmingTool final : public LineTool {
 public:
     DialogueEnd RunDialogue() override {
         PrintLineAtColumn(QUESTION_COLUMN,
                           "ALLE LEERSTELLEN werden am ZEILEN-ANFANG und -ENDE abgeschnitten !");
         PrintLine();
-        options_.tabsToBlanks = Ask("ALLE <TAB> durch <SPACE> ersetzen/ev. abschneiden");
+        options_.tabsToBlanks = AskAtColumn(
+            QUESTION_COLUMN, "ALLE <TAB> durch <SPACE> ersetzen/ev. abschneiden", ASK_DEFAULT_YES);
         if (!options_.tabsToBlanks) {
-            options_.trimEdgeTabs = Ask("Alle <TAB> am Zeilen-ANFANG und -ENDE eliminieren");
+            options_.trimEdgeTabs =
+                AskAtColumn(QUESTION_COLUMN, "Alle <TAB> am Zeilen-ANFANG und -ENDE eliminieren",
+                            ASK_DEFAULT_YES);
         }
-        options_.code255ToBlank = Ask("Alle ASCII-CODE >255< durch <SPACE> ersetzen");
-        options_.stripControlCodes = Ask("Alle CODES < 32 in der Zeile ELIMINIEREN");
+        options_.code255ToBlank = AskAtColumn(
+            QUESTION_COLUMN, "Alle ASCII-CODE >255< durch <SPACE> ersetzen", ASK_DEFAULT_YES);
+        options_.stripControlCodes = AskAtColumn(
+            QUESTION_COLUMN, "Alle CODES < 32 in der Zeile ELIMINIEREN", ASK_DEFAULT_YES);
         PrintLine();
         return Answered;
     }

@@ -17,10 +17,6 @@ constexpr int QUESTION_COLUMN = 6;
 constexpr int FOLLOW_UP_COLUMN = 9;
 constexpr int MAX_TAB_WIDTH = 80;
 
-bool Ask(std::string_view question, int column = QUESTION_COLUMN) {
-    return AskAtColumn(column, question, ASK_DEFAULT_YES);
-}
-
 void DrawScreen() {
     ClearScreen(BLACK, WHITE);
     UseTitleColours();
@@ -36,10 +32,12 @@ void DrawScreen() {
 
 ParagraphMarkMode AskParagraphMarkMode() {
     PrintLine();
-    if (Ask("ABSCHNITT-ENDE-Zeichen [CODE 20] entfernen")) {
+    if (AskAtColumn(QUESTION_COLUMN, "ABSCHNITT-ENDE-Zeichen [CODE 20] entfernen",
+                    ASK_DEFAULT_YES)) {
         return ParagraphMarkMode::Remove;
     }
-    return Ask("CODE 20 durch <CR>+<LF> [CODE 13+10] ERSETZEN", FOLLOW_UP_COLUMN)
+    return AskAtColumn(FOLLOW_UP_COLUMN, "CODE 20 durch <CR>+<LF> [CODE 13+10] ERSETZEN",
+                       ASK_DEFAULT_YES)
                ? ParagraphMarkMode::ReplaceByLineEnd
                : ParagraphMarkMode::Keep;
 }
@@ -64,12 +62,13 @@ bool AskLineEndBlank() {
     PrintLine("   ganz zu entfernen. Damit haben das letzte Wort der Zeile und das");
     PrintLine("   nächste Wort auf der ehemals nächsten Zeile keinen Abstand mehr!"_dos);
     PrintLine("     Soll deshalb am Zeilenende ein Leerzeichen angefügt werden,"_dos);
-    return Ask("sofern kein Trennzeichen vorliegt ", 30);
+    return AskAtColumn(30, "sofern kein Trennzeichen vorliegt ", ASK_DEFAULT_YES);
 }
 
 int AskTabWidth(bool leadingBlanksGo) {
     PrintLine();
-    if (!Ask("ALLE <TAB> [CODE 9] durch <SPACES> [CODE 32] ersetzen")) {
+    if (!AskAtColumn(QUESTION_COLUMN, "ALLE <TAB> [CODE 9] durch <SPACES> [CODE 32] ersetzen",
+                     ASK_DEFAULT_YES)) {
         return Options::KEEP_TABS;
     }
     PrintAtColumn(FOLLOW_UP_COLUMN, "Wieviele LEERSTELLEN für 1 <TAB>  (0-80) : "_dos);
@@ -90,17 +89,20 @@ bool AskDropControlCodes() {
     PrintLineAtColumn(QUESTION_COLUMN,
                       "Sollen nicht nur ASCII-CODE 13 <CR> und ASCII-CODE 10 <LF>");
     PrintLine("     sondern mit Ausnahme von CODE 9 + 20 auch alle andern");
-    return Ask("     ASCII-CODE < 32 ab Position 3 entfernt werden", 1);
+    return AskAtColumn(1, "     ASCII-CODE < 32 ab Position 3 entfernt werden", ASK_DEFAULT_YES);
 }
 
 void AskOwnOptions(Options& options) {
     options.paragraphMarkMode = AskParagraphMarkMode();
     PrintLine();
-    options.removeAllLeadingBlanks = Ask("ALLE LEERSTELLEN am Zeilen-ANFANG entfernen");
+    options.removeAllLeadingBlanks = AskAtColumn(
+        QUESTION_COLUMN, "ALLE LEERSTELLEN am Zeilen-ANFANG entfernen", ASK_DEFAULT_YES);
     options.maxLeadingBlanks =
         options.removeAllLeadingBlanks ? Options::ALL_BLANKS : AskMaxLeadingBlanks();
-    options.trimTrailingBlanks = Ask("Alle Leerzeichen (ASCII-Code 32) am Zeilen-ENDE weg");
-    options.removeLineEndHyphens = Ask("Alle TRENNZEICHEN [-] am Zeilen-Ende entfernen");
+    options.trimTrailingBlanks = AskAtColumn(
+        QUESTION_COLUMN, "Alle Leerzeichen (ASCII-Code 32) am Zeilen-ENDE weg", ASK_DEFAULT_YES);
+    options.removeLineEndHyphens = AskAtColumn(
+        QUESTION_COLUMN, "Alle TRENNZEICHEN [-] am Zeilen-Ende entfernen", ASK_DEFAULT_YES);
     if (options.maxLeadingBlanks == Options::ALL_BLANKS && options.trimTrailingBlanks) {
         options.addLineEndBlank = AskLineEndBlank();
     }

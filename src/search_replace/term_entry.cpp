@@ -73,10 +73,6 @@ void MakeRoomForMorePairs() {
     screen.Locate(std::max(row - SCROLLED_ROWS, 2), 1);
 }
 
-bool Ask(std::string_view question, AskMode mode) {
-    return AskAtColumn(QUESTION_COLUMN, question, mode);
-}
-
 int AskFirstStartColumn() {
     PrintLineAtColumn(QUESTION_COLUMN, "Ab wievieltem Zeichen soll der Suchbegriff in jeder Zeile");
     PrintAtColumn(ByEdition(15, 22), Wording("gesucht werden (Zahl zwischen 1-9999 eingeben) : ",
@@ -137,16 +133,17 @@ std::vector<SearchPair> EnterSearchPairs(bool converted) {
 TypedTermAnswers AskTypedTermOptions(std::vector<SearchPair> pairs) {
     TypedTermOptions options{.pairs = std::move(pairs)};
     BlankRow(screen.Row());
-    const bool searchEverywhere =
-        Ask("Suchbegriff ÜBERALL in jeder Textzeile suchen"_dos, ASK_DEFAULT_YES);
+    const bool searchEverywhere = AskAtColumn(
+        QUESTION_COLUMN, "Suchbegriff ÜBERALL in jeder Textzeile suchen"_dos, ASK_DEFAULT_YES);
     if (!searchEverywhere) {
         AskStartColumns(options);
     }
-    options.firstHitPerLine =
-        Ask("SUCHE in NÄCHSTER ZEILE fortsetzen nach 1. TREFFER"_dos, ASK_DEFAULT_NO);
-    options.caseSensitive = Ask("GROSS/klein-Buchstaben UNTERSCHEIDEN", ASK_DEFAULT_NO);
-    const bool verifyReplacements =
-        Ask("VERIFIZIEREN vor ERSETZEN, falls Suchstring gefunden", ASK_DEFAULT_NO);
+    options.firstHitPerLine = AskAtColumn(
+        QUESTION_COLUMN, "SUCHE in NÄCHSTER ZEILE fortsetzen nach 1. TREFFER"_dos, ASK_DEFAULT_NO);
+    options.caseSensitive =
+        AskAtColumn(QUESTION_COLUMN, "GROSS/klein-Buchstaben UNTERSCHEIDEN", ASK_DEFAULT_NO);
+    const bool verifyReplacements = AskAtColumn(
+        QUESTION_COLUMN, "VERIFIZIEREN vor ERSETZEN, falls Suchstring gefunden", ASK_DEFAULT_NO);
     const Answer confirmation =
         ConfirmAtColumn(QUESTION_COLUMN, "Alle Angaben richtig [<X> für ABBRUCH]"_dos);
     return {std::move(options), verifyReplacements, confirmation};

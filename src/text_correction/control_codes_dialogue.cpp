@@ -20,10 +20,6 @@ constexpr int QUESTION_COLUMN = 5;
 constexpr int REPLACEMENT_ROW = 7;
 constexpr int EOF_QUESTION_ROW = 22;
 
-bool Ask(std::string_view question, int column = QUESTION_COLUMN) {
-    return AskAtColumn(column, question, ASK_DEFAULT_NO);
-}
-
 void Explain() {
     ClearScreen(BRIGHT_WHITE, GREEN);
     SetColours(Bright(RED), BLACK);
@@ -63,7 +59,7 @@ int AskReplacementCode() {
         2, 4, "Alle ASCII-CODE < 32 mit Ausnahme von CODE 9,10,12,13,26 können ELIMINIERT   "_dos);
     PrintLine(
         "   oder durch <CR>+<LF> oder ein wählbares anderes Zeichen ERSETZT werden !     "_dos);
-    if (!Ask("   ******* Diese CODES ersetzen oder eliminieren :", 1)) {
+    if (!AskAtColumn(1, "   ******* Diese CODES ersetzen oder eliminieren :", ASK_DEFAULT_NO)) {
         return Options::KEEP_CODE;
     }
     BlankRows(2, 4);
@@ -100,29 +96,42 @@ int AskTabSpaces() {
 }
 
 void AskLineEndOptions(Options& options) {
-    options.dropLineFeeds = Ask("Vorbestehenden <LF>-CODE 10 [=Zeilenvorschub] eliminieren");
+    options.dropLineFeeds =
+        AskAtColumn(QUESTION_COLUMN, "Vorbestehenden <LF>-CODE 10 [=Zeilenvorschub] eliminieren",
+                    ASK_DEFAULT_NO);
     options.dropCarriageReturns =
-        Ask("Vorbestehenden <CR>-CODE 13 [=Wagenrücklauf] eliminieren"_dos);
+        AskAtColumn(QUESTION_COLUMN, "Vorbestehenden <CR>-CODE 13 [=Wagenrücklauf] eliminieren"_dos,
+                    ASK_DEFAULT_NO);
     const bool noLineEndsLeft = options.dropLineFeeds && options.dropCarriageReturns &&
                                 options.replacementCode != Options::LINE_END_CODE;
     options.noBlankLines =
-        noLineEndsLeft || Ask("KEINE LEERZEILE zulassen (max. 1 Paar <CR>+<LF>)");
-    options.oneBlankLine = !options.noBlankLines && Ask("Max. 1 LEERZEILE hintereinander zulassen");
+        noLineEndsLeft ||
+        AskAtColumn(QUESTION_COLUMN, "KEINE LEERZEILE zulassen (max. 1 Paar <CR>+<LF>)",
+                    ASK_DEFAULT_NO);
+    options.oneBlankLine =
+        !options.noBlankLines &&
+        AskAtColumn(QUESTION_COLUMN, "Max. 1 LEERZEILE hintereinander zulassen", ASK_DEFAULT_NO);
 }
 
 Options AskOptions() {
     Options options;
     options.replacementCode = AskReplacementCode();
-    options.replaceTab = Ask("TAB [CODE 9] ELIMINIEREN oder durch LEERSTELLEN ersetzen", 4);
+    options.replaceTab =
+        AskAtColumn(4, "TAB [CODE 9] ELIMINIEREN oder durch LEERSTELLEN ersetzen", ASK_DEFAULT_NO);
     if (options.replaceTab) {
         options.tabSpaces = AskTabSpaces();
     }
     AskLineEndOptions(options);
-    options.dropFormFeeds = Ask("Alle <FF>-CODE 12 [=Formularvorschub] eliminieren");
-    options.dropEofMarks = Ask("Alle DATEI-ENDE-ZEICHEN <EOF> [CODE 26] ELIMINIEREN");
+    options.dropFormFeeds = AskAtColumn(
+        QUESTION_COLUMN, "Alle <FF>-CODE 12 [=Formularvorschub] eliminieren", ASK_DEFAULT_NO);
+    options.dropEofMarks = AskAtColumn(
+        QUESTION_COLUMN, "Alle DATEI-ENDE-ZEICHEN <EOF> [CODE 26] ELIMINIEREN", ASK_DEFAULT_NO);
     options.eofToLineBreak =
-        !options.dropEofMarks && Ask("ERSETZEN von CODE 26 <EOF> durch <CR>+<LF> [CODE 13+10]");
-    options.wordStarToAscii = Ask("Altes WORDSTAR- in ASCII-Format wandeln");
+        !options.dropEofMarks &&
+        AskAtColumn(QUESTION_COLUMN, "ERSETZEN von CODE 26 <EOF> durch <CR>+<LF> [CODE 13+10]",
+                    ASK_DEFAULT_NO);
+    options.wordStarToAscii =
+        AskAtColumn(QUESTION_COLUMN, "Altes WORDSTAR- in ASCII-Format wandeln", ASK_DEFAULT_NO);
     return options;
 }
 

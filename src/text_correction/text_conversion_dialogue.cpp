@@ -34,12 +34,9 @@ constexpr std::array<std::string_view, 8> PUNCTUATION_RULES{
     " f) mehr als ein sich folgendes Satzzeichen  z.B.:   < ooo Text,.;weiter ooo >",
 };
 
-bool Ask(std::string_view question) {
-    return AskAtColumn(1, question, ASK_DEFAULT_NO);
-}
-
 bool AskKeepFirstLetter() {
-    const bool keep = Ask(" 1.Buchstabe je Wort UNVERÄNDERT (ev. Gross) lassen"_dos);
+    const bool keep =
+        AskAtColumn(1, " 1.Buchstabe je Wort UNVERÄNDERT (ev. Gross) lassen"_dos, ASK_DEFAULT_NO);
     if (!keep) {
         PrintLine("   ALLE Grossbuchstaben werden in <klein> gewandelt.");
     }
@@ -48,18 +45,20 @@ bool AskKeepFirstLetter() {
 
 void AskSpecialLetterOptions(Options& options) {
     if (options.mode == WORD_CAPITALS) {
-        options.initialUmlautDigraph =
-            Ask(" UMLAUTE <Ö>,<Ä>,<Ü> am WORTANFANG in <Oe>,<Ae>,<Ue> wandeln"_dos);
-        options.initialAccentPlain =
-            Ask(" ZEICHEN â,è,ô,ú,î,ÿ am WORTANFANG in A,E,O,U,I,Y wandeln"_dos);
-        options.umlautDigraph =
-            Ask(" UMLAUTE <ö>,<ä>,<Ü> im WORTINNERN in <oe>,<ae>,<ue> wandeln"_dos);
+        options.initialUmlautDigraph = AskAtColumn(
+            1, " UMLAUTE <Ö>,<Ä>,<Ü> am WORTANFANG in <Oe>,<Ae>,<Ue> wandeln"_dos, ASK_DEFAULT_NO);
+        options.initialAccentPlain = AskAtColumn(
+            1, " ZEICHEN â,è,ô,ú,î,ÿ am WORTANFANG in A,E,O,U,I,Y wandeln"_dos, ASK_DEFAULT_NO);
+        options.umlautDigraph = AskAtColumn(
+            1, " UMLAUTE <ö>,<ä>,<Ü> im WORTINNERN in <oe>,<ae>,<ue> wandeln"_dos, ASK_DEFAULT_NO);
     } else if (options.mode == UPPER_CASE) {
-        options.umlautDigraph = Ask(" UMLAUTE wie <ö>,<ä>,<Ü> in <OE>,<AE>,<UE> wandeln"_dos);
-        options.accentPlain =
-            Ask(" SPEZIAL-ZEICHEN â,è,ô,ú,î,ÿ jeweils in A,E,O,U,I,Y wandeln"_dos);
+        options.umlautDigraph = AskAtColumn(
+            1, " UMLAUTE wie <ö>,<ä>,<Ü> in <OE>,<AE>,<UE> wandeln"_dos, ASK_DEFAULT_NO);
+        options.accentPlain = AskAtColumn(
+            1, " SPEZIAL-ZEICHEN â,è,ô,ú,î,ÿ jeweils in A,E,O,U,I,Y wandeln"_dos, ASK_DEFAULT_NO);
     } else if (options.mode == LOWER_CASE) {
-        options.umlautDigraph = Ask(" UMLAUTE wie <ö>,<ä>,<Ü> in <oe>,<ae>,<ue> wandeln"_dos);
+        options.umlautDigraph = AskAtColumn(
+            1, " UMLAUTE wie <ö>,<ä>,<Ü> in <oe>,<ae>,<ue> wandeln"_dos, ASK_DEFAULT_NO);
     }
 }
 
@@ -85,21 +84,26 @@ bool AskAllowSeveralDots() {
     for (const std::string_view rule : PUNCTUATION_RULES) {
         PrintLine(PadRight(rule, SCREEN_COLUMNS));
     }
-    return Ask(" Sollen mehrere sich folgende Punkte zugelassen sein < Text ..>");
+    return AskAtColumn(1, " Sollen mehrere sich folgende Punkte zugelassen sein < Text ..>",
+                       ASK_DEFAULT_NO);
 }
 
 Options AskOptions(ConversionMode mode) {
     Options options{.mode = mode};
     options.keepFirstLetter = mode == LOWER_CASE && AskKeepFirstLetter();
-    options.convertSpecialLetters =
-        Ask(" Zusätzlich SONDERZEICHEN 128-155 (Ä,é,ü,etc) berücksichtigen"_dos);
-    options.expandSharpS = Ask(" Doppel-S >ß< in >ss< bzw. >SS< wandeln (nicht am Wortanfang)"_dos);
+    options.convertSpecialLetters = AskAtColumn(
+        1, " Zusätzlich SONDERZEICHEN 128-155 (Ä,é,ü,etc) berücksichtigen"_dos, ASK_DEFAULT_NO);
+    options.expandSharpS = AskAtColumn(
+        1, " Doppel-S >ß< in >ss< bzw. >SS< wandeln (nicht am Wortanfang)"_dos, ASK_DEFAULT_NO);
     options.capitalAfterSymbols =
-        mode == WORD_CAPITALS && Ask(R"( 1. Buchstabe auch <Gross> nach /*,=()[]\$%&!+;<>^_0-9#?)");
+        mode == WORD_CAPITALS &&
+        AskAtColumn(1, R"( 1. Buchstabe auch <Gross> nach /*,=()[]\$%&!+;<>^_0-9#?)",
+                    ASK_DEFAULT_NO);
     if (options.convertSpecialLetters) {
         AskSpecialLetterOptions(options);
     }
-    options.trimLineBlanks = Ask(" Gleichzeitig alle LEERSTELLEN am Zeilen-Anfang/Ende entfernen");
+    options.trimLineBlanks = AskAtColumn(
+        1, " Gleichzeitig alle LEERSTELLEN am Zeilen-Anfang/Ende entfernen", ASK_DEFAULT_NO);
     options.indentWidth = AskIndentWidth();
     options.allowSeveralDots = mode == PUNCTUATION && AskAllowSeveralDots();
     return options;

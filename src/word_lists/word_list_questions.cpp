@@ -22,10 +22,6 @@ constexpr char USUAL_MIN_LENGTH = '3';
 constexpr std::int32_t SHORTEST_PAGE = 10;
 constexpr std::int32_t LONGEST_PAGE = 9999;
 
-bool Ask(std::string_view question, AskMode mode = ASK_DEFAULT_NO) {
-    return AskAtColumn(question.starts_with(BLANK) ? 1 : QUESTION_COLUMN, question, mode);
-}
-
 /// A typed text that is recorded in its corrected form. A replayed one is corrected as well.
 template <typename Correction>
 std::string TakeCorrectedText(Correction correct) {
@@ -77,7 +73,8 @@ void AskSourceKind(Options& options) {
     }
     options.rejoinHyphenation = AskRejoinHyphenation();
     screen.Locate(12, 1);
-    options.removeEofMarks = Ask("Alle DATEI-ENDE-ZEICHEN [ASCII-CODE 26 <EOF>] entfernen");
+    options.removeEofMarks = AskAtColumn(
+        QUESTION_COLUMN, "Alle DATEI-ENDE-ZEICHEN [ASCII-CODE 26 <EOF>] entfernen", ASK_DEFAULT_NO);
 }
 
 void AskExtraCharacter(Options& options) {
@@ -96,20 +93,26 @@ void AskExtraCharacter(Options& options) {
 }
 
 void AskWordCharacters(Options& options) {
-    options.caseSensitive = Ask("Zwischen GROSS-/klein-BUCHSTABEN UNTERSCHEIDEN");
+    options.caseSensitive = AskAtColumn(
+        QUESTION_COLUMN, "Zwischen GROSS-/klein-BUCHSTABEN UNTERSCHEIDEN", ASK_DEFAULT_NO);
     options.capitalsOnly =
-        options.caseSensitive && Ask("Nur GROSSBUCHSTABEN A-Z + Ä,Ö,Ü zulassen"_dos);
+        options.caseSensitive &&
+        AskAtColumn(QUESTION_COLUMN, "Nur GROSSBUCHSTABEN A-Z + Ä,Ö,Ü zulassen"_dos,
+                    ASK_DEFAULT_NO);
     if (options.capitalsOnly) {
         return;
     }
     options.allowSpecialLetters =
-        Ask("SONDERZEICHEN [CODE 128-168 (z.B. Ñ,é,ï,â,ù,ó)] erlaubt"_dos);
-    options.allowDigits = Ask("ZAHLEN 0-9 in Wortliste ZULASSEN");
-    if (Ask("Ein ZUSÄTZLICHES Zeichen zulassen"_dos)) {
+        AskAtColumn(QUESTION_COLUMN, "SONDERZEICHEN [CODE 128-168 (z.B. Ñ,é,ï,â,ù,ó)] erlaubt"_dos,
+                    ASK_DEFAULT_NO);
+    options.allowDigits =
+        AskAtColumn(QUESTION_COLUMN, "ZAHLEN 0-9 in Wortliste ZULASSEN", ASK_DEFAULT_NO);
+    if (AskAtColumn(QUESTION_COLUMN, "Ein ZUSÄTZLICHES Zeichen zulassen"_dos, ASK_DEFAULT_NO)) {
         AskExtraCharacter(options);
     }
     options.convertWordStar =
-        !options.allowSpecialLetters && Ask("Altes WORDSTAR- in ASCII-Format WANDELN");
+        !options.allowSpecialLetters &&
+        AskAtColumn(QUESTION_COLUMN, "Altes WORDSTAR- in ASCII-Format WANDELN", ASK_DEFAULT_NO);
 }
 
 char ReadMinLengthKey(char lowest) {
@@ -190,20 +193,23 @@ std::optional<int> AskCode(const CodeQuestion& question) {
 
 void AskNumbering(Options& options) {
     const std::string& list = shared.wordListFileName;
-    options.addLineNumbers =
-        Ask(Compose("Der Wortliste <", list, "> ZEILEN-/SEITEN-NUMMERN beifügen"_dos));
+    options.addLineNumbers = AskAtColumn(
+        QUESTION_COLUMN, Compose("Der Wortliste <", list, "> ZEILEN-/SEITEN-NUMMERN beifügen"_dos),
+        ASK_DEFAULT_NO);
     if (!options.addLineNumbers) {
         return;
     }
-    options.numberEmptyLines = Ask("  Zeilen-Nummern auch für LEERZEILEN"_dos, ASK_DEFAULT_YES);
+    options.numberEmptyLines =
+        AskAtColumn(1, "  Zeilen-Nummern auch für LEERZEILEN"_dos, ASK_DEFAULT_YES);
     options.addPageNumbers =
-        Ask(Compose("  Der Wortliste in Datei <", list, "> SEITEN-NUMMERN beifügen"_dos));
+        AskAtColumn(1, Compose("  Der Wortliste in Datei <", list, "> SEITEN-NUMMERN beifügen"_dos),
+                    ASK_DEFAULT_NO);
 }
 
 /// False on abort.
 bool AskPageLength(Options& options) {
     options.fixedLinesPerPage =
-        Ask("  Anzahl ZEILEN pro SEITE vorgegeben + konstant", ASK_DEFAULT_YES);
+        AskAtColumn(1, "  Anzahl ZEILEN pro SEITE vorgegeben + konstant", ASK_DEFAULT_YES);
     if (options.fixedLinesPerPage) {
         Print("  ZEILEN pro SEITE für Berechnung SEITENZAHL eingeben (10-9999) : "_dos);
         options.linesPerPage = std::clamp(InputLongNumber(), SHORTEST_PAGE, LONGEST_PAGE);
@@ -256,7 +262,7 @@ bool OfferNegativeList(std::string_view name) {
 
 // A list with the default name is offered even to a user who has not asked for one.
 void AskNegativeList(Options& options) {
-    if (Ask("  NEGATIV-LISTE zum AUSSCHLUSS von Worten verwenden")) {
+    if (AskAtColumn(1, "  NEGATIV-LISTE zum AUSSCHLUSS von Worten verwenden", ASK_DEFAULT_NO)) {
         PrintAtColumn(8, "DATEI-NAME [±PATH] Negativ-Liste EINGEBEN >"_dos);
         options.negativeListFileName = TakeCorrectedText(CorrectedListName);
         PrintLine();
@@ -275,14 +281,15 @@ std::optional<WordListOptions> AskWordListOptions() {
     AskWordCharacters(options);
     AskMinLength(options);
     options.maxWordLength = AskMaxLength(options.minWordLength);
-    if (Ask("Nur Worte mit bestimmten BUCHSTABEN")) {
+    if (AskAtColumn(QUESTION_COLUMN, "Nur Worte mit bestimmten BUCHSTABEN", ASK_DEFAULT_NO)) {
         AskSelection(options);
     }
     AskNumbering(options);
     if (options.addPageNumbers && !AskPageLength(options)) {
         return std::nullopt;
     }
-    if (Ask("  TEXT zwischen zwei AUSSCHLUSS-MARKEN AUSSCHLIESSEN") && !AskExclusionMark(options)) {
+    if (AskAtColumn(1, "  TEXT zwischen zwei AUSSCHLUSS-MARKEN AUSSCHLIESSEN", ASK_DEFAULT_NO) &&
+        !AskExclusionMark(options)) {
         return std::nullopt;
     }
     AskNegativeList(options);
