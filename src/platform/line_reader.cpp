@@ -155,7 +155,11 @@ Count LineReader::SkipPlainLines(Count most) {
     // A piece ends before the last byte, which is looked at with it.
     for (std::size_t piece = 0; skipped < most && piece + PIECE < unread_.size(); piece += PIECE) {
         const PieceScan scan = ScanPiece(bytes + piece);
-        const std::size_t earliestStart = std::min(lineStart, pieceWithLastEnd);
+        // The current line begins behind the last CR: in the piece that holds it, if it has not
+        // been looked for, else at the line start. A piece further than the longest line from
+        // there may hold a line too long.
+        const std::size_t earliestStart =
+            pieceWithLastEnd != std::string_view::npos ? pieceWithLastEnd : lineStart;
         if (scan.hasLoneLf || piece + PIECE - earliestStart > MAX_TEXT_LENGTH) {
             break;
         }
