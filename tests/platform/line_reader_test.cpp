@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "support/oddities.h"
 #include "support/sandbox.h"
 
 namespace zeilwerk {
@@ -23,40 +24,63 @@ protected:
         return lines;
     }
 
+    /// What a pass makes of the file T: the lines with CR LF after each, how many, and the error
+    /// that ended it.
+    struct Copy {
+        std::string bytes;
+        Count lines = 0;
+        int error = 0;
+    };
+
+    static Copy CopyLineByLine() {
+        Copy copy;
+        LineReader reader(SOURCE_CHANNEL, "T");
+        copy.error = ErrorOf([&] {
+            while (const auto line = reader.ReadLine()) {
+                copy.bytes += *line;
+                copy.bytes += LINE_END;
+                ++copy.lines;
+            }
+        });
+        return copy;
+    }
+
+    /// The same where plain lines are taken at once and the others one by one.
+    static Copy CopyPlainLinesAtOnce() {
+        Copy copy;
+        LineReader reader(SOURCE_CHANNEL, "T");
+        copy.error = ErrorOf([&] {
+            while (true) {
+                const PlainLines plain = reader.ReadPlainLines();
+                copy.bytes += plain.bytes;
+                copy.lines += plain.count;
+                if (plain.count > 0) {
+                    continue;
+                }
+                const auto line = reader.ReadLine();
+                if (!line) {
+                    break;
+                }
+                copy.bytes += *line;
+                copy.bytes += LINE_END;
+                ++copy.lines;
+            }
+        });
+        return copy;
+    }
+
     /// Whether a pass that takes plain lines at once and the others one by one makes the copy that
     /// ReadLine gives: the lines with CR LF after each, and as many.
     static void ExpectCopyLineByLine(std::string_view bytes) {
         WriteFile("T", bytes);
-        std::string lineByLine;
-        Count lines = 0;
-        {
-            LineReader reader(SOURCE_CHANNEL, "T");
-            while (const auto line = reader.ReadLine()) {
-                lineByLine += std::string(*line) + "\r\n";
-                ++lines;
-            }
-        }
-        LineReader reader(SOURCE_CHANNEL, "T");
-        std::string atOnce;
-        Count linesAtOnce = 0;
-        while (true) {
-            const PlainLines plain = reader.ReadPlainLines();
-            atOnce += plain.bytes;
-            linesAtOnce += plain.count;
-            if (plain.count > 0) {
-                continue;
-            }
-            const auto line = reader.ReadLine();
-            if (!line) {
-                break;
-            }
-            atOnce += std::string(*line) + "\r\n";
-            ++linesAtOnce;
-        }
-        EXPECT_EQ(linesAtOnce, lines);
-        if (atOnce != lineByLine) {
+        const Copy lineByLine = CopyLineByLine();
+        const Copy atOnce = CopyPlainLinesAtOnce();
+        EXPECT_EQ(atOnce.lines, lineByLine.lines);
+        EXPECT_EQ(atOnce.error, lineByLine.error);
+        if (atOnce.bytes != lineByLine.bytes) {
             ADD_FAILURE() << "the copies differ from byte "
-                          << std::ranges::mismatch(atOnce, lineByLine).in1 - atOnce.begin();
+                          << std::ranges::mismatch(atOnce.bytes, lineByLine.bytes).in1 -
+                                 atOnce.bytes.begin();
         }
     }
 };
@@ -132,6 +156,77 @@ TEST_F(LineInput, ALineHoldsAtMost32767Bytes) {
         EXPECT_EQ(reader.ReadPlainLines().count, 0);
         EXPECT_EQ(ErrorOf([&] { reader.ReadLine(); }), 5);
     }
+}
+
+// The pieces and blocks that the fast roads work through, and where their edges stand in a source
+// that begins with a line of 128 bytes: SkipLines counts line ends a piece of 128 bytes at a time,
+// whether from the file's start or from behind that line, and leaves the last bytes of a block to
+// ReadLine; ReadPlainLines tests a block of plain lines in stretches of 240 bytes. In the second
+// block, which the plain lines before it reach exactly, the pieces begin behind its first line.
+constexpr std::size_t SKIP_PIECE = 128;
+constexpr std::size_t TEST_STRETCH = 240;
+constexpr std::size_t BLOCK = ByteReader::BLOCK_SIZE;
+constexpr std::size_t FIRST_LINE_IN_SECOND_BLOCK = 64;
+constexpr std::size_t EDGES[] = {
+    2 * SKIP_PIECE,       BLOCK - 2 * SKIP_PIECE,
+    BLOCK - SKIP_PIECE,   BLOCK + FIRST_LINE_IN_SECOND_BLOCK + SKIP_PIECE,
+    2 * TEST_STRETCH,     BLOCK / TEST_STRETCH* TEST_STRETCH,
+    BLOCK + TEST_STRETCH, BLOCK,
+};
+
+/// Calls `check` with a source and the offset of its oddity, for every oddity and each of its
+/// marks at every place from two bytes before an edge to two behind it.
+template <typename Check>
+void ForEachOddSource(Check check) {
+    const std::string firstLine = std::string(SKIP_PIECE - LINE_END.size(), 's') + "\r\n";
+    for (const Oddity& oddity : Oddities()) {
+        for (const std::size_t mark : oddity.marks) {
+            for (const std::size_t edge : EDGES) {
+                for (std::size_t offset = edge - 2; offset <= edge + 2; ++offset) {
+                    const std::string source = SourceWithOddityAt(firstLine, oddity, mark, offset);
+                    if (!source.empty()) {
+                        SCOPED_TRACE(oddity.what + ", byte " + std::to_string(mark) + " at " +
+                                     std::to_string(offset));
+                        check(source, offset);
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST_F(LineInput, TakesPlainLinesAsReadLineWouldWhereverAnOddityStands) {
+    ForEachOddSource(
+        [](const std::string& source, std::size_t /*oddityAt*/) { ExpectCopyLineByLine(source); });
+}
+
+TEST_F(LineInput, SkipsLinesAsItReadsThemWhereverAnOddityStands) {
+    ForEachOddSource([](const std::string& source, std::size_t oddityAt) {
+        WriteFile("T", source);
+        std::vector<Count> offsets{0};  // where each line begins, and the end
+        LineReader reader(SOURCE_CHANNEL, "T");
+        const int error = ErrorOf([&] {
+            while (reader.ReadLine()) {
+                offsets.push_back(reader.Offset());
+            }
+        });
+        const auto lines = static_cast<Count>(offsets.size() - 1);
+        // Up to the line of the oddity, into it, past it, and as far as the file goes.
+        const Count oddLine = std::ranges::upper_bound(offsets, oddityAt) - offsets.begin() - 1;
+        for (const Count wanted : {oddLine - 1, oddLine, oddLine + 1, oddLine + 2, lines + 1}) {
+            LineReader skipper(EXTRA_CHANNEL, "T");
+            Count skipped = 0;
+            const int skipError = ErrorOf([&] { skipped = skipper.SkipLines(wanted); });
+            if (wanted > lines && error != 0) {
+                EXPECT_EQ(skipError, error) << wanted;
+                continue;
+            }
+            const Count reached = std::min(wanted, lines);
+            EXPECT_EQ(skipError, 0) << wanted;
+            EXPECT_EQ(skipped, reached) << wanted;
+            EXPECT_EQ(skipper.Offset(), offsets[static_cast<std::size_t>(reached)]) << wanted;
+        }
+    });
 }
 
 /// Mostly plain lines, with now and then a lone LF, a NUL, a CR LF split by a block's end, or a
