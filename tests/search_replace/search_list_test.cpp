@@ -99,7 +99,8 @@ private:
         std::string output;
         std::size_t overlap = std::string::npos;
         for (std::size_t position = 0; position < line.size();) {
-            const std::optional<SearchPair> hit = Find(line.substr(position), position == overlap);
+            const std::optional<SearchPair> hit =
+                Find(std::string_view(line).substr(position), position == overlap);
             output += hit ? hit->replacement : line.substr(position, 1);
             position += hit ? hit->term.size() : 1;
             if (hit && options_.blankOption && hit->term.ends_with(' ') &&
@@ -110,13 +111,13 @@ private:
         return output;
     }
 
-    std::optional<SearchPair> Find(const std::string& text, bool overlaps) {
+    std::optional<SearchPair> Find(std::string_view text, bool overlaps) {
         for (const auto& [term, replacement] : entries_) {
             if (Matches(text, term)) {
                 return SearchPair{term, replacement};
             }
             if (overlaps && term.starts_with(' ') && replacement.starts_with(' ') &&
-                Matches(text, term.substr(1))) {
+                Matches(text, std::string_view(term).substr(1))) {
                 ++retriesThatMatched;
                 return SearchPair{term.substr(1), replacement.substr(1)};
             }
@@ -124,13 +125,18 @@ private:
         return std::nullopt;
     }
 
-    bool Matches(const std::string& text, const std::string& term) const {
-        std::string candidate = text.substr(0, term.size());
-        for (char& byte : candidate) {
-            byte = options_.blankOption && (byte == '\t' || byte == '\xFF') ? ' ' : byte;
+    bool Matches(std::string_view text, std::string_view term) const {
+        if (term.empty() || text.size() < term.size()) {
+            return false;
         }
-        return !term.empty() &&
-               (options_.caseSensitive ? candidate == term : ToUpper(candidate) == ToUpper(term));
+        for (std::size_t at = 0; at < term.size(); ++at) {
+            const char byte =
+                options_.blankOption && (text[at] == '\t' || text[at] == '\xFF') ? ' ' : text[at];
+            if (options_.caseSensitive ? byte != term[at] : ToUpper(byte) != ToUpper(term[at])) {
+                return false;
+            }
+        }
+        return true;
     }
 
     std::vector<SearchPair> entries_;
@@ -165,6 +171,59 @@ TEST(SearchList, TheIndexAgreesWithThePlainLoop) {
         retriesThatMatched += plain.retriesThatMatched;
     }
     EXPECT_GT(retriesThatMatched, 100) << "the samples hardly reach the retry";
+}
+
+// The sieve takes the eight bytes from a place as one number, and the line's end is padded. So
+// terms of one, seven, eight, nine and seventeen bytes, with odd bytes in them, begin at every
+// place from two bytes before such an edge to two behind it: the line's start, eight bytes on, and
+// where they end at the line's end. Seven, eight and nine share their first eight bytes, so many
+// that the last ones leave the table for the trie. Where a line of the longest length ends so, it
+// is changed as its end alone is.
+TEST(SearchList, FindsWhatThePlainLoopFindsAtEveryEdgeOfTheSieve) {
+    constexpr std::size_t HEAD = 8;
+    constexpr std::size_t LINE_LENGTH = 30;
+    const std::string odd = "a\n\rB\x1A\t\xFF \x84";  // no term holds the x of the lines
+    std::vector<SearchPair> entries;
+    for (const std::size_t length : {1, 7, 8, 9, 17}) {
+        std::string term;
+        while (term.size() < length) {
+            term += odd[(term.size() + length) % odd.size()];
+        }
+        entries.push_back({term, "<" + std::to_string(length) + ">"});
+    }
+    for (const char crowd : {'7', '8', '9'}) {
+        for (char last = 'c'; last < 'c' + crowd - '0'; ++last) {
+            entries.push_back({odd.substr(0, HEAD - 1) + crowd + last, std::string(1, last)});
+        }
+    }
+    entries.push_back({" b ", " c "});  // a retry where a hit used up the blank
+    const auto placed = [](const std::string& term, std::size_t at) {
+        std::string line(LINE_LENGTH, 'x');
+        return line.replace(at, term.size(), term.substr(0, LINE_LENGTH - at));
+    };
+    const std::string before(MAX_TEXT_LENGTH - LINE_LENGTH, 'x');
+    for (const SearchListOptions& options :
+         {SearchListOptions{.caseSensitive = true}, SearchListOptions{},
+          SearchListOptions{.blankOption = true}}) {
+        ListReplacer indexed(entries, options);
+        PlainLoop plain(entries, options);
+        for (const SearchPair& entry : entries) {
+            SCOPED_TRACE(entry.term + (options.caseSensitive ? ", case-sensitive" : "") +
+                         (options.blankOption ? ", blank option" : ""));
+            for (const std::size_t at : {0, 1, 2, 6, 7, 8, 9, 10}) {
+                const std::string line = placed(entry.term, at);
+                ASSERT_EQ(Joined(indexed.Replace(line)), plain.Replace(line)) << at;
+            }
+            // Where the term would end behind the line's end, the line holds what of it fits.
+            for (std::size_t end = LINE_LENGTH - 2;
+                 end <= LINE_LENGTH + 2 && end < LINE_LENGTH + entry.term.size(); ++end) {
+                const std::string line = placed(entry.term, end - entry.term.size());
+                ASSERT_EQ(Joined(indexed.Replace(line)), plain.Replace(line)) << end;
+                ASSERT_EQ(Joined(indexed.Replace(before + line)), before + plain.Replace(line))
+                    << end;
+            }
+        }
+    }
 }
 
 TEST(SearchList, TermsMayPartIntoEveryCharacter) {
