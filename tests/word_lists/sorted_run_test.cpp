@@ -39,6 +39,55 @@ TEST_F(SortedRunTest, WritesItsLinesInTheOrderOfTheirBytes) {
     EXPECT_TRUE(ReadFile("LAUF.ASC") == expected);
 }
 
+// The first eight bytes of a line decide as one number, and the rest byte by byte. So lines agree
+// up to every place from two bytes before that edge to two behind it and differ there by odd
+// bytes, or end there; the longest lines agree but for their last bytes. They are dealt to runs of
+// little memory, as many as each takes, and each run is written in the order of its own lines.
+TEST_F(SortedRunTest, OrdersEachRunByTheBytesAtEveryEdgeOfTheHead) {
+    constexpr std::size_t HEAD = 8;
+    constexpr std::string_view ODD_BYTES = "\x01\n\r a\x84\xFF";
+    const std::string common = "Kapitel 12";
+    std::vector<std::string> lines;
+    for (std::size_t agreeing = HEAD - 2; agreeing <= HEAD + 2; ++agreeing) {
+        lines.push_back(common.substr(0, agreeing));
+        for (const char odd : ODD_BYTES) {
+            lines.push_back(common.substr(0, agreeing) + odd);
+            lines.push_back(common.substr(0, agreeing) + odd + "x");
+        }
+    }
+    for (const char odd : ODD_BYTES) {
+        lines.push_back(std::string(MAX_TEXT_LENGTH - 1, 'y') + odd);
+    }
+    lines.push_back(std::string(MAX_TEXT_LENGTH - 1, 'y'));
+    std::ranges::shuffle(lines, std::minstd_rand());
+
+    // The runs are written one after the other, each of them sorted.
+    for (const std::size_t memory : {std::size_t{200}, std::size_t{1000}, std::size_t{100'000}}) {
+        SortedRun run(memory);
+        FileWriter file(FreeChannel(), "LAEUFE.ASC");
+        std::string expected;
+        std::vector<std::string> taken;
+        const auto writeRun = [&] {
+            run.WriteInOrder(file, [] {});
+            std::ranges::sort(taken);
+            for (const std::string& line : taken) {
+                expected += line + "\r\n";
+            }
+            taken.clear();
+        };
+        for (const std::string& line : lines) {
+            if (!run.Add(line)) {
+                writeRun();
+                ASSERT_TRUE(run.Add(line));
+            }
+            taken.push_back(line);
+        }
+        writeRun();
+        file.Close();
+        EXPECT_TRUE(ReadFile("LAEUFE.ASC") == expected) << memory;
+    }
+}
+
 TEST_F(SortedRunTest, IsFullWhenItsMemoryIsUsedUpButTakesOneLineOfAnyLength) {
     SortedRun run(100);
     EXPECT_TRUE(run.Add(std::string(500, 'x')));
