@@ -159,49 +159,35 @@ TEST_F(LineInput, ALineHoldsAtMost32767Bytes) {
 }
 
 // The pieces and blocks that the fast roads work through, and where their edges stand in a source
-// that begins with a line of 128 bytes: SkipLines counts line ends a piece of 128 bytes at a time,
+// that begins with a line of 128 bytes. SkipLines counts line ends a piece of 128 bytes at a time,
 // whether from the file's start or from behind that line, and leaves the last bytes of a block to
-// ReadLine; ReadPlainLines tests a block of plain lines in stretches of 240 bytes. In the second
-// block, which the plain lines before it reach exactly, the pieces begin behind its first line.
+// ReadLine; in the second block, which the plain lines before it reach exactly, its pieces begin
+// behind the first line. ReadPlainLines tests a block of plain lines in stretches of 240 bytes.
 constexpr std::size_t SKIP_PIECE = 128;
 constexpr std::size_t TEST_STRETCH = 240;
 constexpr std::size_t BLOCK = ByteReader::BLOCK_SIZE;
 constexpr std::size_t FIRST_LINE_IN_SECOND_BLOCK = 64;
 constexpr std::size_t EDGES[] = {
-    2 * SKIP_PIECE,       BLOCK - 2 * SKIP_PIECE,
-    BLOCK - SKIP_PIECE,   BLOCK + FIRST_LINE_IN_SECOND_BLOCK + SKIP_PIECE,
-    2 * TEST_STRETCH,     BLOCK / TEST_STRETCH* TEST_STRETCH,
-    BLOCK + TEST_STRETCH, BLOCK,
+    BLOCK,
+    2 * SKIP_PIECE,
+    BLOCK - 2 * SKIP_PIECE,  // the last two pieces of a block
+    BLOCK - SKIP_PIECE,
+    BLOCK + FIRST_LINE_IN_SECOND_BLOCK + SKIP_PIECE,
+    2 * TEST_STRETCH,
+    (BLOCK / TEST_STRETCH) * TEST_STRETCH,  // where the last, short stretch of a block begins
+    BLOCK + TEST_STRETCH,
 };
 
-/// Calls `check` with a source and the offset of its oddity, for every oddity and each of its
-/// marks at every place from two bytes before an edge to two behind it.
-template <typename Check>
-void ForEachOddSource(Check check) {
-    const std::string firstLine = std::string(SKIP_PIECE - LINE_END.size(), 's') + "\r\n";
-    for (const Oddity& oddity : Oddities()) {
-        for (const std::size_t mark : oddity.marks) {
-            for (const std::size_t edge : EDGES) {
-                for (std::size_t offset = edge - 2; offset <= edge + 2; ++offset) {
-                    const std::string source = SourceWithOddityAt(firstLine, oddity, mark, offset);
-                    if (!source.empty()) {
-                        SCOPED_TRACE(oddity.what + ", byte " + std::to_string(mark) + " at " +
-                                     std::to_string(offset));
-                        check(source, offset);
-                    }
-                }
-            }
-        }
-    }
-}
+const std::string FIRST_LINE = std::string(SKIP_PIECE - LINE_END.size(), 's') + "\r\n";
 
 TEST_F(LineInput, TakesPlainLinesAsReadLineWouldWhereverAnOddityStands) {
-    ForEachOddSource(
-        [](const std::string& source, std::size_t /*oddityAt*/) { ExpectCopyLineByLine(source); });
+    ForEachOddSource(FIRST_LINE, EDGES, [](const std::string& source, std::size_t /*oddityAt*/) {
+        ExpectCopyLineByLine(source);
+    });
 }
 
 TEST_F(LineInput, SkipsLinesAsItReadsThemWhereverAnOddityStands) {
-    ForEachOddSource([](const std::string& source, std::size_t oddityAt) {
+    ForEachOddSource(FIRST_LINE, EDGES, [](const std::string& source, std::size_t oddityAt) {
         WriteFile("T", source);
         std::vector<Count> offsets{0};  // where each line begins, and the end
         LineReader reader(SOURCE_CHANNEL, "T");

@@ -3,7 +3,10 @@
 // blocks that a road works through.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,6 +87,26 @@ inline std::string SourceWithOddityAt(std::string_view start, const Oddity& oddi
         source += SHORT_LINE;
     }
     return source;
+}
+
+/// Calls `check` with a source and the offset of its oddity, for every oddity and each of its marks
+/// at every place from two bytes before an edge to two behind it.
+template <typename Check>
+void ForEachOddSource(std::string_view start, std::span<const std::size_t> edges, Check check) {
+    for (const Oddity& oddity : Oddities()) {
+        for (const std::size_t mark : oddity.marks) {
+            for (const std::size_t edge : edges) {
+                for (std::size_t offset = edge - 2; offset <= edge + 2; ++offset) {
+                    const std::string source = SourceWithOddityAt(start, oddity, mark, offset);
+                    if (!source.empty()) {
+                        SCOPED_TRACE(oddity.what + ", byte " + std::to_string(mark) + " at " +
+                                     std::to_string(offset));
+                        check(source, offset);
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace zeilwerk
