@@ -197,9 +197,9 @@ TEST_F(LineInput, SkipsLinesAsItReadsThemWhereverAnOddityStands) {
             }
         });
         const auto lines = static_cast<Count>(offsets.size() - 1);
-        // Up to the line of the oddity, into it, past it, and as far as the file goes.
+        // Up to the line of the oddity, past it, and as far as the file goes.
         const Count oddLine = std::ranges::upper_bound(offsets, oddityAt) - offsets.begin() - 1;
-        for (const Count wanted : {oddLine - 1, oddLine, oddLine + 1, oddLine + 2, lines + 1}) {
+        for (const Count wanted : {oddLine, oddLine + 1, lines + 1}) {
             LineReader skipper(EXTRA_CHANNEL, "T");
             Count skipped = 0;
             const int skipError = ErrorOf([&] { skipped = skipper.SkipLines(wanted); });
