@@ -3,15 +3,21 @@
 namespace zeilwerk {
 
 Count CountByte(std::string_view text, char byte) {
-    // Counting short stretches in a one-byte counter lets the compiler compare many bytes at once.
+    // Counting stretches of a fixed length in a one-byte counter lets the compiler compare many
+    // bytes at once; a length known only at run time would keep it to a few.
     constexpr std::size_t STRETCH = 240;
     Count total = 0;
-    for (std::size_t start = 0; start < text.size(); start += STRETCH) {
+    const char* next = text.data();
+    std::size_t left = text.size();
+    for (; left >= STRETCH; next += STRETCH, left -= STRETCH) {
         unsigned char found = 0;
-        for (const char candidate : text.substr(start, STRETCH)) {
-            found = static_cast<unsigned char>(found + (candidate == byte ? 1 : 0));
+        for (std::size_t index = 0; index < STRETCH; ++index) {
+            found = static_cast<unsigned char>(found + (next[index] == byte ? 1 : 0));
         }
         total += found;
+    }
+    for (std::size_t index = 0; index < left; ++index) {
+        total += next[index] == byte ? 1 : 0;
     }
     return total;
 }
