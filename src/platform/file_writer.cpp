@@ -1,6 +1,5 @@
 #include "platform/file_writer.h"
 
-#include <optional>
 #include <utility>
 
 #include "platform/drives.h"
@@ -35,22 +34,6 @@ void FileWriter::WriteWholeLine(std::string_view text) {
         file_.Truncate(start);
         throw;
     }
-}
-
-std::size_t FileWriter::CopyFrom(ByteReader& source, std::size_t most) {
-    Flush();
-    const Count left = source.Size() - source.Offset();
-    if (left > 0) {
-        const std::size_t length = std::min({most, COPY_PIECE, static_cast<std::size_t>(left)});
-        if (const std::optional<std::size_t> copied =
-                file_.AppendMapped(source.File(), source.Offset(), length)) {
-            source.Seek(source.Offset() + static_cast<Count>(*copied));
-            return *copied;
-        }
-    }
-    const std::string_view block = source.ReadBlock(most);
-    Write(block);
-    return block.size();
 }
 
 void FileWriter::Flush() {

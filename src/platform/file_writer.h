@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/byte_reader.h"
 #include "platform/files.h"
 
 namespace zeilwerk {
@@ -46,17 +45,11 @@ public:
     /// file is cut back to where they began, and the error stands.
     void WriteWholeLine(std::string_view text);
 
-    /// Appends the next bytes of a source, at most so many, and returns how many; none at its end.
-    /// Where the system lets them, they go in large pieces straight from the source's pages to the
-    /// file's; else a block at a time through the buffer.
-    std::size_t CopyFrom(ByteReader& source, std::size_t most);
-
     void Flush();
     void Close();
 
 private:
     static constexpr std::size_t BUFFER_SIZE = 64 * 1024;
-    static constexpr std::size_t COPY_PIECE = 1024 * 1024;
 
     FileWriter(const HostPath& path, Channel channel, Mode mode);
     void WritePastBuffer(std::string_view bytes);

@@ -1,7 +1,6 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -249,35 +248,6 @@ void OpenFile::Write(std::string_view bytes) const {
         const ssize_t written = Checked(write(descriptor_, bytes.data(), bytes.size()));
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-}
-
-// The source is mapped into memory that only the system reads, within the call that writes it: a
-// source cut short makes that call fail, where a read of ours would be a fatal fault.
-std::optional<std::size_t> OpenFile::AppendMapped(const OpenFile& source, Count offset,
-                                                  std::size_t length) const {
-    static const auto PAGE = static_cast<Count>(sysconf(_SC_PAGESIZE));
-    const Count start = offset / PAGE * PAGE;
-    const auto span = static_cast<std::size_t>(offset - start) + length;
-    void* const mapped =
-        mmap(nullptr, span, PROT_READ, MAP_SHARED | MAP_POPULATE, source.descriptor_, start);
-    if (mapped == MAP_FAILED) {
-        return std::nullopt;
-    }
-    const struct Unmapping {
-        void* address;
-        std::size_t length;
-        ~Unmapping() { munmap(address, length); }
-    } unmapping{mapped, span};
-    const char* const bytes = static_cast<const char*>(mapped) + (offset - start);
-    std::size_t written = 0;
-    while (written < length) {
-        const ssize_t more = write(descriptor_, bytes + written, length - written);
-        if (more == 0 || (more < 0 && errno == EFAULT)) {
-            break;
-        }
-        written += static_cast<std::size_t>(Checked(more));
-    }
-    return written;
 }
 
 void OpenFile::Truncate(Count length) const {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -53,12 +52,6 @@ public:
     std::size_t ReadAt(Count offset, std::span<char> buffer) const;
 
     void Write(std::string_view bytes) const;
-
-    /// Appends so many bytes of a file from an offset on, straight from the system's copy of the
-    /// source to the file's, and returns how many: fewer where the source has been cut short
-    /// meanwhile. None where the source cannot be reached so.
-    std::optional<std::size_t> AppendMapped(const OpenFile& source, Count offset,
-                                            std::size_t length) const;
 
     /// Cuts the file back to a length, and goes on writing there.
     void Truncate(Count length) const;

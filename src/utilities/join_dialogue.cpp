@@ -1,6 +1,5 @@
 #include "utilities/join_dialogue.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,42 +32,19 @@ void Announce(std::string_view targetName) {
     }
 }
 
-/// The line feeds of a part between two offsets. The part is read there and put back where it was.
-Count LineFeedsBetween(ByteReader& part, Count from, Count to) {
-    const Count resume = part.Offset();
-    part.Seek(from);
-    Count lineFeeds = 0;
-    while (part.Offset() < to) {
-        const std::string_view block = part.ReadBlock(
-            static_cast<std::size_t>(std::min<Count>(to - part.Offset(), ByteReader::BLOCK_SIZE)));
-        if (block.empty()) {
-            break;
-        }
-        lineFeeds += CountLineFeeds(block);
-    }
-    part.Seek(resume);
-    return lineFeeds;
-}
-
-// Each part is copied in large pieces. Only when the progress is shown
-// are the lines copied so far counted; and at a part's end nothing is drawn, for the next part or
-// the closing message takes the row before the screen is shown again.
+// A part is read a block at a time, as every tool reads, so that a read error is reported and a
+// part cut short meanwhile ends where it now ends. Its row is drawn once more at its end: should
+// the target fail when it is closed, the row still tells how far the join had come.
 void AppendPart(FileWriter& target, const std::string& name, std::string_view targetName) {
-    constexpr std::size_t PIECE = 4 * 1024 * 1024;
     ByteReader part(SOURCE_CHANNEL, name);
-    Count counted = 0;
-    Count lineFeeds = 0;
-    Progress progress([&](Count copied) {
-        lineFeeds += LineFeedsBetween(part, counted, copied);
-        counted = copied;
-        if (lineFeeds > 0) {  // the row changes at a part's first line feed
-            PrintOnWorkRow(WORK_ROW, PROGRESS_COLUMN, "Datei ", name, " : Zeilen-Nr.",
-                           lineFeeds + 1, " >> ", targetName);
-        }
+    Progress progress([&](Count lineFeeds) {
+        PrintOnWorkRow(WORK_ROW, PROGRESS_COLUMN, "Datei ", name, " : Zeilen-Nr.", lineFeeds + 1,
+                       " >> ", targetName);
     });
-    while (const std::size_t copied = target.CopyFrom(part, PIECE)) {
-        progress.Advance(static_cast<Count>(copied));
-    }
+    ForEachBlock(part, progress, [&target](std::string_view block) {
+        target.Write(block);
+        return CountLineFeeds(block);
+    });
 }
 
 void AppendParts(const std::vector<std::string>& names, std::string_view targetName) {

@@ -1,12 +1,8 @@
 #include "platform/files.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
 
 #include "platform/byte_reader.h"
-#include "platform/drives.h"
 #include "platform/file_writer.h"
 #include "support/sandbox.h"
 
@@ -53,52 +49,6 @@ TEST_F(Files, AnInputIsSafeUnderEverySpellingUntilItIsReleased) {
     ReleaseInputs();
     EXPECT_EQ(ErrorOfWriting("BRIEF.TXT"), 0);
     EXPECT_EQ(ReadFile("brief.txt"), "");
-}
-
-// A copy goes past the writer's buffer, yet lands behind what was written before it.
-TEST_F(Files, ACopyIntoAFileFollowsWhatWasWrittenBefore) {
-    std::string bytes;
-    for (int index = 0; index < 1'200'001; ++index) {
-        bytes += static_cast<char>(index * 7 % 251);
-    }
-    WriteFile("QUELLE", bytes);
-    for (const std::size_t piece : {1UL, 3UL, 70'000UL, 200'000UL}) {
-        WriteFile("ZIEL", "alt");
-        FileWriter target(COPY_CHANNEL, "ZIEL", FileWriter::Mode::Append);
-        target.Write("+");
-        ByteReader source(SOURCE_CHANNEL, "QUELLE");
-        source.Seek(2);
-        std::size_t copied = 0;
-        for (int pieces = 0; pieces < 5; ++pieces) {
-            copied += target.CopyFrom(source, piece);
-        }
-        target.Write("!");
-        while (const std::size_t more = target.CopyFrom(source, 4 * 1024 * 1024)) {
-            copied += more;
-        }
-        target.Close();
-        const std::size_t before = 5 * piece;
-        EXPECT_TRUE(ReadFile("ZIEL") ==
-                    "alt+" + bytes.substr(2, before) + "!" + bytes.substr(2 + before))
-            << piece;
-        EXPECT_EQ(copied, bytes.size() - 2);
-    }
-}
-
-// As if the source had been cut short while it was copied: what lies beyond its last page is not
-// there to be copied, and the copy stops there, without a fault.
-TEST_F(Files, ACopyFromASourceCutShortStopsAtItsEnd) {
-    WriteFile("QUELLE", "kurz");
-    const long page = sysconf(_SC_PAGESIZE);
-    {
-        const OpenFile source(SOURCE_CHANNEL, HostPathOf("QUELLE"), OpenFile::Mode::Read);
-        const OpenFile target(COPY_CHANNEL, HostPathOf("ZIEL"), OpenFile::Mode::Create);
-        const std::optional<std::size_t> copied =
-            target.AppendMapped(source, 0, static_cast<std::size_t>(3 * page));
-        ASSERT_TRUE(copied.has_value());
-        EXPECT_EQ(*copied, static_cast<std::size_t>(page));
-    }
-    EXPECT_TRUE(ReadFile("ZIEL").starts_with("kurz"));
 }
 
 TEST_F(Files, NoFileIsWrittenThroughTwoChannels) {

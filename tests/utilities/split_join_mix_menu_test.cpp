@@ -48,8 +48,7 @@ TEST_F(SplitJoinMix, LeftoversStayAndAJoinAppendsUpToTheFirstGap) {
     EXPECT_EQ(ReadFile("asc.neu"), "asc.neu" + ReadFile("a.txt") + "asc.003");
 }
 
-// The system copies a large part piece by piece, and the lines copied so far are counted when
-// they are shown.
+// A large part is copied a block at a time, and its row follows the lines copied so far.
 TEST_F(SplitJoinMix, AJoinShowsTheLineOfEachPartAsFarAsItIsCopied) {
     WriteFile("bin.001", Times(1'250'000, "abc\n"));
     WriteFile("bin.002", "a\nb");
@@ -60,6 +59,42 @@ TEST_F(SplitJoinMix, AJoinShowsTheLineOfEachPartAsFarAsItIsCopied) {
     EXPECT_TRUE(Saw("Datei BIN.001 : Zeilen-Nr. 1250001  >> BIN.NEU"));
     EXPECT_TRUE(Saw("Datei BIN.002 : Zeilen-Nr. 2  >> BIN.NEU"));
     EXPECT_EQ(ReadFile("BIN.NEU").size(), 5'000'015);
+}
+
+// The target fails only when it is closed, once every part has been read: the row still names
+// the last part and its last line.
+TEST_F(SplitJoinMix, AfterAWriteErrorTheRowTellsHowFarTheJoinHadCome) {
+    WriteFile("TEXT.TXT", Times(300, "abcdefgh\r\n") + Times(12, "abc\r\n"));
+    const FullDisk disk(2048);
+    Replay({"7", "5", "Z", "B", "1", "TEXT.TXT", "5", "W", "B", "9", "9"});
+    EXPECT_EQ(ScreenWith("Disk voll").RowText(22),
+              "        Datei BIN.004 : Zeilen-Nr. 13  >> BIN.NEU");
+}
+
+TEST_F(SplitJoinMix, APartThatCannotBeReadIsReportedAndAddsNothing) {
+    std::filesystem::create_symlink("/proc/self/mem", "ASC.001");  // every read fails there
+    WriteFile("ASC.NEU", "alt\r\n");
+    RunInteractive(OPEN + Function("w") + Kind("a"));
+    EXPECT_TRUE(Saw("Laufwerk/Disk nicht bereit!"));
+    EXPECT_EQ(ReadFile("ASC.NEU"), "alt\r\n");
+}
+
+TEST_F(SplitJoinMix, APartCutShortDuringTheJoinEndsAtItsNewEnd) {
+    std::string bytes(300'000, 0);
+    std::mt19937 random(2);
+    std::ranges::generate(bytes, [&] { return static_cast<char>(random()); });
+    WriteFile("BIN.001", bytes);
+    WriteFile("BIN.002", "Ende");
+    constexpr std::size_t CUT = 100'001;
+    Script().whenBusy = [] {
+        if (Exists("BIN.NEU") && std::filesystem::file_size("BIN.NEU") > 0 &&
+            std::filesystem::file_size("BIN.001") > CUT) {
+            std::filesystem::resize_file("BIN.001", CUT);
+        }
+    };
+    RunInteractive(OPEN + Function("w") + Kind("b"));
+    EXPECT_TRUE(Saw("Datei <BIN.NEU> aus <BIN.001> - <BIN.002> erstellt."));
+    EXPECT_TRUE(ReadFile("BIN.NEU") == bytes.substr(0, CUT) + "Ende");
 }
 
 TEST_F(SplitJoinMix, ASplitIsRefusedOnlyIfItWouldReachItsSource) {
