@@ -8,6 +8,7 @@
 #include "dialogue/status_line.h"
 #include "platform/drives.h"
 #include "platform/file_writer.h"
+#include "text/run_time_error.h"
 #include "utilities/part_files.h"
 #include "utilities/split_join_mix_screen.h"
 
@@ -33,18 +34,24 @@ void Announce(std::string_view targetName) {
 }
 
 // A part is read a block at a time, as every tool reads, so that a read error is reported and a
-// part cut short meanwhile ends where it now ends. Its row is drawn once more at its end: should
-// the target fail when it is closed, the row still tells how far the join had come.
+// part cut short meanwhile ends where it now ends. The row tells how far the join has come even
+// when an error stops it, which may come before any refresh: so the row is drawn once more at the
+// part's end, for a target that fails only when it is closed, and at an error within the part.
 void AppendPart(FileWriter& target, const std::string& name, std::string_view targetName) {
     ByteReader part(SOURCE_CHANNEL, name);
     Progress progress([&](Count lineFeeds) {
         PrintOnWorkRow(WORK_ROW, PROGRESS_COLUMN, "Datei ", name, " : Zeilen-Nr.", lineFeeds + 1,
                        " >> ", targetName);
     });
-    ForEachBlock(part, progress, [&target](std::string_view block) {
-        target.Write(block);
-        return CountLineFeeds(block);
-    });
+    try {
+        ForEachBlock(part, progress, [&target](std::string_view block) {
+            target.Write(block);
+            return CountLineFeeds(block);
+        });
+    } catch (const RunTimeError&) {
+        progress.Draw();
+        throw;
+    }
 }
 
 void AppendParts(const std::vector<std::string>& names, std::string_view targetName) {

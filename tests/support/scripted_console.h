@@ -33,7 +33,7 @@ public:
 
     bool HasKeysLeft() const { return decoder_.HasUnfinishedKey(); }
 
-    bool RefreshDue() override { return true; }
+    bool RefreshDue() override { return refreshDue; }
     void Show(const Screen& contents) override;
     std::optional<Key> PressedKey() override;
     Key NextKey(const Screen& contents) override;
@@ -47,6 +47,9 @@ public:
 
     /// Called at each refresh during a pass.
     std::function<void()> whenBusy = [] {};
+
+    /// Whether the clock says that a refresh is due; false for a pass that ends before any is.
+    bool refreshDue = true;
 
 private:
     KeyDecoder decoder_;

@@ -71,6 +71,16 @@ TEST_F(SplitJoinMix, AfterAWriteErrorTheRowTellsHowFarTheJoinHadCome) {
               "        Datei BIN.004 : Zeilen-Nr. 13  >> BIN.NEU");
 }
 
+// A full disk stops the join within its first part, before any refresh was due.
+TEST_F(SplitJoinMix, AWriteErrorWithinAPartLeavesTheRowAtTheLastBlockWritten) {
+    WriteFile("BIN.001", Times(100'000, "abc\n"));
+    const FullDisk disk(200'000);
+    Script().refreshDue = false;
+    RunInteractive(OPEN + Function("w") + Kind("b"));
+    EXPECT_EQ(ScreenWith("Disk voll").RowText(22),
+              "        Datei BIN.001 : Zeilen-Nr. 49153  >> BIN.NEU");
+}
+
 TEST_F(SplitJoinMix, APartThatCannotBeReadIsReportedAndAddsNothing) {
     std::filesystem::create_symlink("/proc/self/mem", "ASC.001");  // every read fails there
     WriteFile("ASC.NEU", "alt\r\n");
