@@ -38,7 +38,10 @@ void Announce(std::string_view targetName) {
 // when an error stops it, which may come before any refresh: so the row is drawn once more at the
 // part's end, for a target that fails only when it is closed, and at an error within the part.
 void AppendPart(FileWriter& target, const std::string& name, std::string_view targetName) {
-    ByteReader part(SOURCE_CHANNEL, name);
+    // The bytes only pass through: a larger read costs less for each byte, while it still fits
+    // the cache.
+    constexpr std::size_t PART_BLOCK_SIZE = 256 * 1024;
+    ByteReader part(SOURCE_CHANNEL, name, PART_BLOCK_SIZE);
     Progress progress([&](Count lineFeeds) {
         PrintOnWorkRow(WORK_ROW, PROGRESS_COLUMN, "Datei ", name, " : Zeilen-Nr.", lineFeeds + 1,
                        " >> ", targetName);

@@ -71,14 +71,15 @@ TEST_F(SplitJoinMix, AfterAWriteErrorTheRowTellsHowFarTheJoinHadCome) {
               "        Datei BIN.004 : Zeilen-Nr. 13  >> BIN.NEU");
 }
 
-// A full disk stops the join within its first part, before any refresh was due.
+// A full disk stops the join within its first part, before any refresh was due, and after two
+// blocks of 256 KiB.
 TEST_F(SplitJoinMix, AWriteErrorWithinAPartLeavesTheRowAtTheLastBlockWritten) {
-    WriteFile("BIN.001", Times(100'000, "abc\n"));
-    const FullDisk disk(200'000);
+    WriteFile("BIN.001", Times(250'000, "abc\n"));
+    const FullDisk disk(600'000);
     Script().refreshDue = false;
     RunInteractive(OPEN + Function("w") + Kind("b"));
     EXPECT_EQ(ScreenWith("Disk voll").RowText(22),
-              "        Datei BIN.001 : Zeilen-Nr. 49153  >> BIN.NEU");
+              "        Datei BIN.001 : Zeilen-Nr. 131073  >> BIN.NEU");
 }
 
 TEST_F(SplitJoinMix, APartThatCannotBeReadIsReportedAndAddsNothing) {
@@ -90,12 +91,12 @@ TEST_F(SplitJoinMix, APartThatCannotBeReadIsReportedAndAddsNothing) {
 }
 
 TEST_F(SplitJoinMix, APartCutShortDuringTheJoinEndsAtItsNewEnd) {
-    std::string bytes(300'000, 0);
+    std::string bytes(1'000'000, 0);
     std::mt19937 random(2);
     std::ranges::generate(bytes, [&] { return static_cast<char>(random()); });
     WriteFile("BIN.001", bytes);
     WriteFile("BIN.002", "Ende");
-    constexpr std::size_t CUT = 100'001;
+    constexpr std::size_t CUT = 300'001;
     Script().whenBusy = [] {
         if (Exists("BIN.NEU") && std::filesystem::file_size("BIN.NEU") > 0 &&
             std::filesystem::file_size("BIN.001") > CUT) {
