@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/line_reader.h"
+#include "word_lists/line_key.h"
 
 namespace zeilwerk {
 
@@ -54,22 +55,15 @@ public:
 private:
     struct Line {
         std::string_view text;
-
-        /// The first bytes as one number, which decides nearly every comparison. Zeros fill it up;
-        /// as no line holds a NUL, a prefix comes first.
         std::uint64_t head = 0;
     };
 
     std::weak_ordering Compare(const Line& left, const Line& right) const {
-        return left.head != right.head ? left.head <=> right.head
-                                       : CompareTails(left.text, right.text);
+        return key_.Compare(left.head, left.text, right.head, right.text);
     }
 
-    std::weak_ordering CompareTails(std::string_view left, std::string_view right) const;
-    std::uint64_t HeadOf(std::string_view text) const;
-
     LineSource& lines_;
-    const ByteTable<char>& weights_;
+    LineKey key_;
     Line waiting_;
     bool exhausted_ = false;
     bool keepsLastLine_;

@@ -1,26 +1,14 @@
 #include "word_lists/sorted_run.h"
 
 #include <algorithm>
-#include <bit>
-#include <climits>
 #include <cstring>
+
+#include "word_lists/line_key.h"
 
 namespace zeilwerk {
 namespace {
 
-constexpr std::size_t HEAD_LENGTH = sizeof(std::uint64_t);
-
-/// The first bytes, the first one highest. Zeros fill it up; as no line holds a NUL, a prefix
-/// comes first.
-std::uint64_t HeadOf(std::string_view text) {
-    std::uint64_t head = 0;
-    std::size_t shift = HEAD_LENGTH * CHAR_BIT;
-    for (const char byte : text.substr(0, HEAD_LENGTH)) {
-        shift -= CHAR_BIT;
-        head |= std::uint64_t{Code(byte)} << shift;
-    }
-    return head;
-}
+constexpr LineKey BY_BYTES(true);
 
 }  // namespace
 
@@ -42,7 +30,7 @@ bool SortedRun::Add(std::string_view line) {
     }
     std::memcpy(Text() + textUsed_, line.data(), line.size());
     ++entryCount_;
-    Entries().front() = {HeadOf(line), static_cast<std::uint32_t>(textUsed_),
+    Entries().front() = {BY_BYTES.HeadOf(line), static_cast<std::uint32_t>(textUsed_),
                          static_cast<std::uint32_t>(line.size())};
     textUsed_ += line.size();
     return true;
@@ -50,21 +38,11 @@ bool SortedRun::Add(std::string_view line) {
 
 void SortedRun::Sort() {
     const char* const text = Text();
-    std::ranges::sort(Entries(), [text](const Entry& left, const Entry& right) {
-        if (left.head != right.head) {
-            return left.head < right.head;
-        }
-        // Equal heads of a line shorter than a head mean equal lines.
-        const std::size_t common = std::min(left.length, right.length);
-        if (common > HEAD_LENGTH) {
-            const int order = std::memcmp(text + left.offset + HEAD_LENGTH,
-                                          text + right.offset + HEAD_LENGTH, common - HEAD_LENGTH);
-            if (order != 0) {
-                return order < 0;
-            }
-        }
-        return left.length < right.length;
-    });
+    const auto goesBefore = [text](const Entry& left, const Entry& right) {
+        return std::is_lt(BY_BYTES.Compare(left.head, {text + left.offset, left.length}, right.head,
+                                           {text + right.offset, right.length}));
+    };
+    std::ranges::sort(Entries(), goesBefore);
 }
 
 }  // namespace zeilwerk

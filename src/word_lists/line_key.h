@@ -1,0 +1,86 @@
+// The key by which the sort orders lines: their bytes, or those of their capitals. The first bytes
+// of a line, taken as one number, decide nearly every comparison; the rest is looked at only when
+// they agree.
+#pragma once
+
+#include <algorithm>
+#include <climits>
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "text/letter_case.h"
+
+namespace zeilwerk {
+
+class LineKey {
+public:
+    explicit constexpr LineKey(bool caseSensitive)
+        : weights_(caseSensitive ? nullptr : &UPPER_CASE_TABLE) {}
+
+    /// The first bytes, the first one highest. Zeros fill it up; as no line holds a NUL, a prefix
+    /// comes first.
+    std::uint64_t HeadOf(std::string_view text) const {
+        if (weights_ == nullptr && text.size() >= HEAD_LENGTH) {
+            return HeadOfBytes(text);
+        }
+        const std::size_t length = std::min(text.size(), HEAD_LENGTH);
+        std::uint64_t head = 0;
+        for (std::size_t at = 0; at < length; ++at) {
+            head = head << CHAR_BIT | Code(WeightOf(text[at]));
+        }
+        return length == 0 ? 0 : head << (HEAD_LENGTH - length) * CHAR_BIT;
+    }
+
+    /// How two lines with equal heads compare: by the bytes behind the head, then the shorter one
+    /// first.
+    std::weak_ordering CompareTails(std::string_view left, std::string_view right) const {
+        const std::size_t common = std::min(left.size(), right.size());
+        if (common > HEAD_LENGTH) {
+            const int order = weights_ == nullptr
+                                  ? std::memcmp(left.data() + HEAD_LENGTH,
+                                                right.data() + HEAD_LENGTH, common - HEAD_LENGTH)
+                                  : CompareWeights(left, right, common);
+            if (order != 0) {
+                return order <=> 0;
+            }
+        }
+        return left.size() <=> right.size();
+    }
+
+    /// How two lines compare, given their heads.
+    std::weak_ordering Compare(std::uint64_t leftHead, std::string_view left,
+                               std::uint64_t rightHead, std::string_view right) const {
+        return leftHead != rightHead ? leftHead <=> rightHead : CompareTails(left, right);
+    }
+
+private:
+    static constexpr std::size_t HEAD_LENGTH = sizeof(std::uint64_t);
+
+    /// Eight bytes as they are, which the compiler reads as one number.
+    static std::uint64_t HeadOfBytes(std::string_view text) {
+        std::uint64_t head = 0;
+        for (std::size_t at = 0; at < HEAD_LENGTH; ++at) {
+            head = head << CHAR_BIT | Code(text[at]);
+        }
+        return head;
+    }
+
+    char WeightOf(char byte) const { return weights_ == nullptr ? byte : (*weights_)[byte]; }
+
+    int CompareWeights(std::string_view left, std::string_view right, std::size_t common) const {
+        for (std::size_t at = HEAD_LENGTH; at < common; ++at) {
+            if ((*weights_)[left[at]] != (*weights_)[right[at]]) {
+                return Code((*weights_)[left[at]]) - Code((*weights_)[right[at]]);
+            }
+        }
+        return 0;
+    }
+
+    /// The capital of each byte, or none where bytes count as they are.
+    const ByteTable<char>* weights_;
+};
+
+}  // namespace zeilwerk
