@@ -21,26 +21,39 @@ MemoryPass::MemoryPass(LineSource& input, bool caseSensitive, PassMemory& memory
 }
 
 bool MemoryPass::DealLine() {
-    if (input_.IsExhausted()) {
+    if (memory_.HasStopped() || input_.IsExhausted()) {
         return false;
     }
     const std::string_view line = input_.WaitingLine();
     if (line.ends_with(LF)) {
-        throw LineEndsInLf();
+        Stop(ChainStop::LineEndsInLf);
+        return false;
+    }
+    if (!Hold(LENGTH_BYTES + line.size())) {
+        return false;
     }
     queues_[dealingTo_].Add(line);
     if (!input_.AdvanceInRun()) {
         dealingTo_ = (dealingTo_ + 1) % MERGE_FILE_COUNT;
     }
-    return true;
+    return !memory_.HasStopped();  // the read may have stopped a pass before this one
 }
 
-void MemoryPass::Hold(std::size_t bytes) {
+std::optional<std::string_view> MemoryPass::ReadLine() {
+    if (memory_.HasStopped()) {
+        return std::nullopt;
+    }
+    const std::optional<std::string_view> line = merge_.NextLine();
+    return memory_.HasStopped() ? std::nullopt : line;
+}
+
+bool MemoryPass::Hold(std::size_t bytes) {
     held_ += bytes;
     memory_.used += bytes;
     if (memory_.used > memory_.limit) {
-        throw PassMemoryFull();
+        Stop(ChainStop::MemoryFull);
     }
+    return !memory_.HasStopped();
 }
 
 void MemoryPass::Release(std::size_t bytes) {
@@ -49,7 +62,6 @@ void MemoryPass::Release(std::size_t bytes) {
 }
 
 void MemoryPass::Queue::Add(std::string_view line) {
-    pass_.Hold(LENGTH_BYTES + line.size());
     const auto length = static_cast<std::uint16_t>(line.size());
     const auto* const lengthBytes = reinterpret_cast<const char*>(&length);
     bytes_.insert(bytes_.end(), lengthBytes, lengthBytes + LENGTH_BYTES);
@@ -57,8 +69,12 @@ void MemoryPass::Queue::Add(std::string_view line) {
 }
 
 // A queue that is empty has the input dealt until it gets a line or the input ends, as the work
-// file would have been written to the end before it was read.
+// file would have been written to the end before it was read. Once the chain has stopped, a queue
+// hands out nothing, not even the lines it holds.
 std::optional<std::string_view> MemoryPass::Queue::ReadLine() {
+    if (pass_.memory_.HasStopped()) {
+        return std::nullopt;
+    }
     while (start_ == bytes_.size()) {
         if (!pass_.DealLine()) {
             return std::nullopt;

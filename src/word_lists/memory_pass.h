@@ -17,18 +17,27 @@
 
 namespace zeilwerk {
 
-/// The memory that the passes of a chain share, counted by the bytes of the lines they hold.
+/// Why a chain of passes stopped short of the end of its input.
+enum class ChainStop {
+    None,
+
+    /// The passes would need more than their memory.
+    MemoryFull,
+
+    /// A line ends in an LF. Written with CR LF, such a line joins the next one when it is read
+    /// from a work file again, which no pass in memory can foresee.
+    LineEndsInLf,
+};
+
+/// The memory that the passes of a chain share, counted by the bytes of the lines they hold, and
+/// whether the chain has stopped. Once it has, no pass of it hands out another line.
 struct PassMemory {
     std::size_t limit;
     std::size_t used = 0;
+    ChainStop stop = ChainStop::None;
+
+    bool HasStopped() const { return stop != ChainStop::None; }
 };
-
-/// Thrown when the passes would need more than their memory.
-struct PassMemoryFull {};
-
-/// Thrown for a line that ends in an LF. Written with CR LF, such a line joins the next one when
-/// it is read from a work file again, which no pass in memory can foresee.
-struct LineEndsInLf {};
 
 class MemoryPass final : public LineSource {
 public:
@@ -36,8 +45,9 @@ public:
     MemoryPass(const MemoryPass&) = delete;
     MemoryPass& operator=(const MemoryPass&) = delete;
 
-    /// The next line that the merge writes.
-    std::optional<std::string_view> ReadLine() override { return merge_.NextLine(); }
+    /// The next line that the merge writes; nothing once the chain has stopped, even while the
+    /// merge looked for it.
+    std::optional<std::string_view> ReadLine() override;
 
     /// The merge's next step reads on only in the queue of the line that it handed out, which
     /// keeps that line as the older of its latest two.
@@ -69,9 +79,12 @@ private:
         std::size_t newest_ = 0;
     };
 
-    /// Deals the next line of the input; false at its end.
+    /// Deals the next line of the input; false at its end, or if the chain stops.
     bool DealLine();
-    void Hold(std::size_t bytes);
+
+    /// Holds the bytes of a line; false, and the chain stops, if they do not fit.
+    bool Hold(std::size_t bytes);
+    void Stop(ChainStop reason) { memory_.stop = reason; }
     void Release(std::size_t bytes);
 
     RunReader input_;

@@ -92,7 +92,8 @@ std::size_t PassesThatFit(const std::deque<MemoryPass>& passes, const PassMemory
 }
 
 /// Deals the runs of the file to the work files after as many passes in memory as fit. A chain
-/// that runs out of memory has written only the work files, so it starts again, shorter.
+/// that stops has written only the work files, so it starts again: shorter if its memory ran out,
+/// without passes in memory if a line ends in an LF.
 void DistributeAfterPassesInMemory(std::string_view fileName, bool caseSensitive,
                                    std::size_t memory, Progress& progress) {
     for (std::size_t passCount = MOST_PASSES_IN_MEMORY;;) {
@@ -102,16 +103,23 @@ void DistributeAfterPassesInMemory(std::string_view fileName, bool caseSensitive
         const auto lastLines = [&]() -> LineSource& {
             return passes.empty() ? static_cast<LineSource&>(file) : passes.back();
         };
-        try {
-            while (passes.size() < passCount) {
-                passes.emplace_back(lastLines(), caseSensitive, passMemory);
-            }
+        while (passes.size() < passCount && !passMemory.HasStopped()) {
+            passes.emplace_back(lastLines(), caseSensitive, passMemory);
+        }
+        if (passMemory.HasStopped()) {
+            passes.pop_back();  // the chain stopped while it was built; it counts as unbuilt
+        } else {
             DistributeRuns(lastLines(), caseSensitive, progress);
+        }
+        switch (passMemory.stop) {
+        case ChainStop::None:
             return;
-        } catch (const PassMemoryFull&) {
+        case ChainStop::MemoryFull:
             passCount = PassesThatFit(passes, passMemory);
-        } catch (const LineEndsInLf&) {
+            break;
+        case ChainStop::LineEndsInLf:
             passCount = 0;
+            break;
         }
     }
 }
