@@ -42,7 +42,15 @@ void SortedRun::Sort() {
         return std::is_lt(BY_BYTES.Compare(left.head, {text + left.offset, left.length}, right.head,
                                            {text + right.offset, right.length}));
     };
-    std::ranges::sort(Entries(), goesBefore);
+    // Entries stand newest first, so lines that came in order need only be turned round.
+    const std::span<Entry> entries = Entries();
+    if (std::ranges::is_sorted(entries, [&](const Entry& left, const Entry& right) {
+            return goesBefore(right, left);
+        })) {
+        std::ranges::reverse(entries);
+    } else {
+        std::ranges::sort(entries, goesBefore);
+    }
 }
 
 }  // namespace zeilwerk

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "support/sandbox.h"
 
@@ -85,6 +87,33 @@ TEST_F(SortedRunTest, OrdersEachRunByTheBytesAtEveryEdgeOfTheHead) {
         writeRun();
         file.Close();
         EXPECT_TRUE(ReadFile("LAEUFE.ASC") == expected) << memory;
+    }
+}
+
+TEST_F(SortedRunTest, OrdersLinesThatCameInOrderOrNearly) {
+    // Lines in order are written as they came; one out of place at either end needs the sort.
+    const std::vector<std::vector<std::string>> cases = {
+        {"a", "b", "c", "d"},
+        {"Kapitel 1", "Kapitel 1", "Kapitel 1"},
+        {"", "Kapitel", "Kapitel 1", "Kapitel 1", "Kapitel 1a", "Kapitel 2"},
+        {"b", "c", "d", "a"},
+        {"Kapitel 9", "Kapitel 1", "Kapitel 2"},
+        {"d", "c", "b", "a"},
+    };
+    for (std::vector<std::string> lines : cases) {
+        SortedRun run(1024);
+        for (const std::string& line : lines) {
+            ASSERT_TRUE(run.Add(line));
+        }
+        FileWriter file(FreeChannel(), "LAUF.ASC");
+        run.WriteInOrder(file, [] {});
+        file.Close();
+        std::ranges::sort(lines);
+        std::string expected;
+        for (const std::string& line : lines) {
+            expected += line + "\r\n";
+        }
+        EXPECT_EQ(ReadFile("LAUF.ASC"), expected) << lines.front();
     }
 }
 
