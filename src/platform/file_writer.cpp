@@ -1,5 +1,6 @@
 #include "platform/file_writer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/drives.h"
@@ -45,8 +46,16 @@ void FileWriter::Close() {
     file_.Close();
 }
 
+// The buffer is filled up before it is written, so that the file grows by whole buffers, which
+// the system takes fastest. A large piece that follows goes straight to the file.
 void FileWriter::WritePastBuffer(std::string_view bytes) {
-    Flush();
+    if (used_ > 0) {
+        const std::size_t part = BUFFER_SIZE - used_;
+        std::copy_n(bytes.begin(), part, buffer_.data() + used_);
+        used_ = BUFFER_SIZE;
+        bytes.remove_prefix(part);
+        Flush();
+    }
     if (bytes.size() >= BUFFER_SIZE / 2) {
         file_.Write(bytes);
     } else {

@@ -24,7 +24,7 @@ public:
     static FileWriter AppendingToHostPath(Channel channel, const HostPath& path);
 
     void Write(std::string_view bytes) {
-        // A piece that would fill the buffer goes past it: copying it in first gains nothing.
+        // A piece that reaches the end of the buffer fills it, and the buffer is written at once.
         if (bytes.size() >= BUFFER_SIZE - used_) {
             WritePastBuffer(bytes);
             return;

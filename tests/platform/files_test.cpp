@@ -51,6 +51,24 @@ TEST_F(Files, AnInputIsSafeUnderEverySpellingUntilItIsReleased) {
     EXPECT_EQ(ReadFile("brief.txt"), "");
 }
 
+// Pieces that reach the end of the writer's buffer, or go past it, land in order.
+TEST_F(Files, PiecesOfEverySizeLandInOrder) {
+    const std::size_t sizes[] = {1, 2, 31, 32767, 32768, 65535, 65536, 65537, 200'000};
+    std::string expected;
+    FileWriter file(EXTRA_CHANNEL, "ZIEL");
+    for (const std::size_t first : sizes) {
+        for (const std::size_t second : sizes) {
+            for (const std::size_t size : {first, second, first}) {
+                const std::string piece(size, static_cast<char>('a' + expected.size() % 26));
+                file.Write(piece);
+                expected += piece;
+            }
+        }
+    }
+    file.Close();
+    EXPECT_TRUE(ReadFile("ZIEL") == expected);
+}
+
 TEST_F(Files, NoFileIsWrittenThroughTwoChannels) {
     const std::string twins[] = {"NEU.ASC", "c:\\neu.asc"};
     EXPECT_EQ(ErrorOf([&] { RequireSafeOutputs(twins); }), 55);
