@@ -55,8 +55,8 @@ private:
 /// outlast it; so of a text that is too long only the end is shown.
 void PrintInPassing(int row, std::string_view text);
 
-/// Most passes hide the cursor while they show their progress; the line tools leave it.
-enum class PassCursor { Hidden, Left };
+/// Most passes hide the cursor while they show their progress; the line tools keep it as it is.
+enum class PassCursor { Hidden, Kept };
 
 /// The usual progress line: the count between two texts, from column 9.
 Progress ProgressLine(int row, std::string before, std::string after = {},

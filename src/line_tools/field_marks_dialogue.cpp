@@ -66,7 +66,7 @@ void BuildTableFile(FieldMarkTable& table, const std::string& tableFileName, int
     CopyPass pass({
         .progress =
             ProgressLine(progressRow, Compose("Datei <", shared.copyFileName, "> : Zeilen-Nr."),
-                         "   ", PassCursor::Left),
+                         "   ", PassCursor::Kept),
         .sourceName = shared.copyFileName,
         .copyName = tableFileName,
     });

@@ -15,7 +15,7 @@ bool WriteCopy(LineTool& tool, int progressRow) {
     CopyPass pass({
         .progress =
             ProgressLine(progressRow, Compose("Datei <", shared.sourceFileName, ">  : Zeilen-Nr."),
-                         "   ", PassCursor::Left),
+                         "   ", PassCursor::Kept),
         .announceRow = messageRow,
         .beforeCopy = [&tool] { tool.OpenExtraFile(); },
     });
