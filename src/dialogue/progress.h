@@ -1,16 +1,13 @@
-// The pass over a source. Its progress is drawn only when the screen is about to be refreshed, and
-// once more at the end; the check for Esc rides on the same clock.
+// The progress of a pass over a source. It is drawn only when the screen is about to be refreshed,
+// and once more at the end; the check for Esc rides on the same clock.
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "dialogue/display.h"
-#include "platform/byte_reader.h"
-#include "platform/line_reader.h"
 
 namespace zeilwerk {
 
@@ -74,34 +71,5 @@ void PrintOnProgressRow(int row, const Pieces&... pieces) {
 
 /// Says on the progress row that the source is being processed.
 void AnnouncePass(int row);
-
-/// Hands every line to `step`, counting the lines.
-template <typename Step>
-void ForEachLine(LineReader& source, Progress& progress, Step step) {
-    while (const std::optional<std::string_view> line = source.ReadLine()) {
-        progress.Step();
-        step(*line);
-    }
-    progress.Draw();
-}
-
-/// Hands blocks to `step` until the source ends or `hasEnded` says that the data have. The step
-/// returns what to count for its block: the line ends in it, say.
-template <typename Test, typename Step>
-void ForEachBlockUntil(Test hasEnded, ByteReader& source, Progress& progress, Step step) {
-    while (!hasEnded()) {
-        const std::string_view block = source.ReadBlock();
-        if (block.empty()) {
-            break;
-        }
-        progress.Advance(step(block));
-    }
-    progress.Draw();
-}
-
-template <typename Step>
-void ForEachBlock(ByteReader& source, Progress& progress, Step step) {
-    ForEachBlockUntil([] { return false; }, source, progress, step);
-}
 
 }  // namespace zeilwerk

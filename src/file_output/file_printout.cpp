@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "dialogue/progress.h"
 #include "dialogue/questions.h"
+#include "dialogue/source_pass.h"
 #include "dialogue/status_line.h"
 #include "file_output/indexed_lines.h"
 #include "platform/printer.h"
@@ -38,9 +38,8 @@ void SendTitle(Printer& printer, const OutputFormat& format) {
 }
 
 void SendLines(Printer& printer, std::string_view fileName) {
-    LineReader file(SOURCE_CHANNEL, fileName);
-    Progress progress;
-    ForEachLine(file, progress, [&](std::string_view line) { printer.WriteLine(line); });
+    SourcePass file({.sourceName = std::string(fileName)});
+    file.ForEachLine([&](std::string_view line) { printer.WriteLine(line); });
 }
 
 void WarnOfWideLines(int lineWidth) {

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "dialogue/progress.h"
 #include "dialogue/questions.h"
 #include "dialogue/source_file.h"
+#include "dialogue/source_pass.h"
 #include "dialogue/status_line.h"
 #include "dialogue/tones.h"
 #include "line_tools/column_copy.h"
@@ -140,20 +140,21 @@ public:
 
     void OpenExtraFile() override {
         if (options_.insertIntoOtherFile) {
-            secondFile_.emplace(EXTRA_CHANNEL, SecondFileName());
+            secondFile_.emplace(
+                SourcePassPlan{.sourceName = SecondFileName(), .channel = EXTRA_CHANNEL});
         }
     }
 
     void Step(std::string_view line, FileWriter& copy) override {
-        const std::string_view otherLine = secondFile_ ? secondFile_->ReadLine().value_or("") : "";
+        const std::string_view otherLine =
+            secondFile_ ? secondFile_->Lines().ReadLine().value_or("") : "";
         copy.WriteLine(CutColumnRange(line, otherLine, options_, buffer_));
     }
 
     void FinishExtraFile(FileWriter& copy) override {
         if (secondFile_) {
-            Progress unshown;
-            ForEachLine(*secondFile_, unshown,
-                        [&](std::string_view surplusLine) { copy.WriteLine(surplusLine); });
+            secondFile_->ForEachLine(
+                [&](std::string_view surplusLine) { copy.WriteLine(surplusLine); });
             secondFile_.reset();
         }
     }
@@ -171,7 +172,7 @@ private:
     static std::string& SecondFileName() { return shared.wordListFileName; }
 
     Options options_;
-    std::optional<LineReader> secondFile_;
+    std::optional<SourcePass> secondFile_;
     std::string buffer_;
 };
 

@@ -18,10 +18,9 @@ constexpr int HELP_ROW = 8;
 
 std::vector<SearchPair> ReadSearchList(std::string_view name, int endMarkCode) {
     ProtectInput(name);
-    LineReader list(EXTRA_CHANNEL, name);
+    SourcePass list({.sourceName = std::string(name), .channel = EXTRA_CHANNEL});
     std::vector<SearchPair> entries;
-    Progress progress;
-    ForEachLine(list, progress, [&](std::string_view line) {
+    list.ForEachLine([&](std::string_view line) {
         if (std::optional<SearchPair> entry = ParseListLine(line, endMarkCode)) {
             entries.push_back(std::move(*entry));
         }

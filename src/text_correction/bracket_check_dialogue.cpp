@@ -5,9 +5,9 @@
 
 #include "dialogue/edition_question.h"
 #include "dialogue/input_point.h"
-#include "dialogue/progress.h"
 #include "dialogue/questions.h"
 #include "dialogue/source_file.h"
+#include "dialogue/source_pass.h"
 #include "dialogue/status_line.h"
 #include "state/edition.h"
 #include "text_correction/bracket_check.h"
@@ -105,23 +105,24 @@ std::optional<BracketPairs> AskPairs() {
     return confirmed ? std::optional(BracketPairs(extraPair)) : std::nullopt;
 }
 
-std::optional<BracketFault> FindMisfit(LineReader& source, BracketChecker& checker) {
-    Progress progress([&checker](Count) { ShowBracketHistory(checker.History()); });
-    while (const std::optional<std::string_view> line = source.ReadLine()) {
-        progress.Step();
-        if (const std::optional<std::size_t> index = checker.FindMisfit(*line)) {
-            return BracketFault{progress.Total(), *index, std::string(*line)};
-        }
-    }
-    progress.Draw();
-    return std::nullopt;
+/// The history is drawn as the pass goes, but not once a misfit is found: that is shown in its
+/// place.
+void FindMisfit(SourcePass& source, BracketChecker& checker, std::optional<BracketFault>& misfit) {
+    const Progress& progress = source.PassProgress();
+    source.ForEachLineUntil(
+        [&misfit] { return misfit.has_value(); },
+        [&](std::string_view line) {
+            if (const std::optional<std::size_t> index = checker.FindMisfit(line)) {
+                misfit = {progress.Total(), *index, std::string(line)};
+            }
+        });
 }
 
-std::optional<BracketFault> FindInnermostOpen(LineReader& source, OpenBracketFinder finder) {
+std::optional<BracketFault> FindInnermostOpen(SourcePass& source, OpenBracketFinder finder) {
     std::optional<BracketFault> innermost;
-    Progress progress;
-    source.Seek(0);
-    ForEachLine(source, progress, [&](std::string_view line) {
+    source.Rewind();
+    const Progress& progress = source.PassProgress();
+    source.ForEachLine([&](std::string_view line) {
         if (const std::optional<std::size_t> index = finder.FindLastOpening(line)) {
             innermost = {progress.Total(), *index, std::string(line)};
         }
@@ -131,9 +132,14 @@ std::optional<BracketFault> FindInnermostOpen(LineReader& source, OpenBracketFin
 
 void CheckSource(const BracketPairs& pairs) {
     AnnounceBracketCheck();
-    LineReader source(SOURCE_CHANNEL, shared.sourceFileName);
+    std::optional<BracketFault> fault;
     BracketChecker checker(pairs);
-    std::optional<BracketFault> fault = FindMisfit(source, checker);
+    SourcePass source({.progress = Progress([&](Count) {
+                           if (!fault) {
+                               ShowBracketHistory(checker.History());
+                           }
+                       })});
+    FindMisfit(source, checker, fault);
     if (!fault && checker.OpenBrackets() > 0) {
         fault = FindInnermostOpen(source, {pairs, checker.OpenBrackets()});
     }

@@ -7,6 +7,7 @@
 #include "dialogue/input_point.h"
 #include "dialogue/progress.h"
 #include "dialogue/tones.h"
+#include "platform/byte_reader.h"
 #include "platform/file_writer.h"
 #include "platform/keyboard.h"
 #include "text/letter_case.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "dialogue/input_point.h"
-#include "dialogue/progress.h"
 #include "dialogue/source_file.h"
+#include "dialogue/source_pass.h"
 #include "dialogue/status_line.h"
 #include "dialogue/tones.h"
 #include "platform/file_writer.h"
@@ -56,10 +56,9 @@ std::string AskOnce() {
 }
 
 CodeCounts CountSource() {
-    ByteReader source(SOURCE_CHANNEL, shared.sourceFileName);
+    SourcePass source({.input = PassInput::Blocks});
     CodeCounts counts;
-    Progress blocks;
-    ForEachBlock(source, blocks, [&counts](std::string_view block) {
+    source.ForEachBlock([&counts](std::string_view block) {
         counts.Add(block);
         return 1;
     });

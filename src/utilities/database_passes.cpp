@@ -17,17 +17,17 @@ Progress LineNumberUnderWay(int row, std::string_view activity) {
 
 /// Fields without a given length are measured in a first pass over the source.
 void ConvertDelimited(DatabaseOptions options, int progressRow) {
+    const std::string_view activity = options.MeasuresFields() ? "Berechne" : "Bearbeite";
     CopyPass pass({
         .input = PassInput::Blocks,
-        .progress = LineNumberUnderWay(progressRow, "Bearbeite"),
+        .progress = LineNumberUnderWay(progressRow, activity),
         .announceRow = progressRow,
     });
     if (options.MeasuresFields()) {
         FieldMeasurer measurer(options);
-        Progress progress = LineNumberUnderWay(progressRow, "Berechne");
-        RunBlockRule(measurer, pass.Blocks(), progress);
+        pass.RunBlocks(measurer);
         options.fields = measurer.Fields();
-        pass.Blocks().Seek(0);
+        pass.Rewind(LineNumberUnderWay(progressRow, "Bearbeite"));
     }
     DelimitedConverter converter(options, pass.CopySink());
     pass.RunBlocks(converter, CountLineFeeds);

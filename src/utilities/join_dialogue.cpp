@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/copy_pass.h"
+#include "dialogue/source_pass.h"
 #include "dialogue/status_line.h"
 #include "platform/drives.h"
 #include "platform/file_writer.h"
@@ -41,22 +41,27 @@ void AppendPart(FileWriter& target, const std::string& name, std::string_view ta
     // The bytes only pass through: a larger read costs less for each byte, while it still fits
     // the cache.
     constexpr std::size_t PART_BLOCK_SIZE = 256 * 1024;
-    ByteReader part(SOURCE_CHANNEL, name, PART_BLOCK_SIZE);
-    Progress progress([&](Count lineFeeds) {
-        PrintOnWorkRow(WORK_ROW, PROGRESS_COLUMN, "Datei ", name, " : Zeilen-Nr.", lineFeeds + 1,
-                       " >> ", targetName);
+    SourcePass part({
+        .input = PassInput::Blocks,
+        .progress = Progress([&](Count lineFeeds) {
+            PrintOnWorkRow(WORK_ROW, PROGRESS_COLUMN, "Datei ", name, " : Zeilen-Nr.",
+                           lineFeeds + 1, " >> ", targetName);
+        }),
+        .sourceName = name,
+        .blockSize = PART_BLOCK_SIZE,
     });
     try {
-        ForEachBlock(part, progress, [&target](std::string_view block) {
+        part.ForEachBlock([&target](std::string_view block) {
             target.Write(block);
             return CountLineFeeds(block);
         });
     } catch (const RunTimeError&) {
-        progress.Draw();
+        part.PassProgress().Draw();
         throw;
     }
 }
 
+// Many parts go into one file, each read by a source pass of its own.
 void AppendParts(const std::vector<std::string>& names, std::string_view targetName) {
     for (const std::string& name : names) {
         ProtectInput(name);

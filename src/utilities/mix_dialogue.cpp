@@ -9,6 +9,7 @@
 #include "dialogue/source_file.h"
 #include "dialogue/status_line.h"
 #include "platform/file_sink.h"
+#include "platform/line_reader.h"
 #include "state/edition.h"
 #include "utilities/line_mixer.h"
 #include "utilities/split_join_mix_screen.h"
@@ -55,6 +56,7 @@ bool ChooseSecondFileAndCopy() {
 
 void WriteCopy(const LineMixOptions& options, std::string_view firstName,
                std::string_view secondName) {
+    // Two sources, whose lines the rule takes in turns, so no single source pass reads them.
     LineReader first(SOURCE_CHANNEL, firstName);
     LineReader second(EXTRA_CHANNEL, secondName);
     FileWriter copy(COPY_CHANNEL, shared.copyFileName);

@@ -4,11 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "dialogue/copy_pass.h"
 #include "dialogue/file_tool.h"
 #include "dialogue/questions.h"
+#include "dialogue/source_pass.h"
 #include "dialogue/status_line.h"
 #include "platform/file_sink.h"
+#include "platform/file_writer.h"
 #include "utilities/code_sequence.h"
 #include "utilities/entry_screen.h"
 #include "utilities/mark_separator.h"
@@ -86,17 +87,18 @@ std::optional<Copies> ChooseFiles() {
 }
 
 void WriteCopies(const SeparationOptions& options, const Copies& copies) {
-    ByteReader source(SOURCE_CHANNEL, shared.sourceFileName);
+    // Two copies, so they are the tool's own; only its source is read by the shared pass.
+    SourcePass source({.input = PassInput::Blocks});
     RequireSafeOutputs(std::array{copies.first, copies.second});
     FileWriter first(COPY_CHANNEL, copies.first);
     FileWriter second(EXTRA_CHANNEL, copies.second);
     MarkSeparator separator(options, SinkInto(first), SinkInto(second));
-    Progress progress([&](Count lines) {
+    source.ShowProgress(Progress([&](Count lines) {
         PrintOnWorkRow(copies.workRow, PROGRESS_COLUMN, ">", shared.sourceFileName, "<  Zeilen-Nr.",
                        lines + 1, " in >", separator.InSecondCopy() ? copies.second : copies.first,
                        "<");
-    });
-    RunBlockRule(separator, source, progress);
+    }));
+    source.RunBlocks(separator);
     first.Close();
     second.Close();
 }

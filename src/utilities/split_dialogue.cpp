@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "dialogue/copy_pass.h"
 #include "dialogue/questions.h"
 #include "dialogue/source_file.h"
+#include "dialogue/source_pass.h"
 #include "dialogue/status_line.h"
 #include "platform/drives.h"
 #include "platform/file_writer.h"
@@ -68,17 +68,17 @@ void RequireSafeParts(const FileSplitOptions& options, const PartFiles& parts) {
     if (!FileExists(Compose(parts.prefix, "???"))) {
         return;
     }
-    ByteReader source(SOURCE_CHANNEL, shared.sourceFileName);
+    SourcePass source({.input = PassInput::Blocks});
     const auto ignore = [](auto) {};
     FileSplitter dryRun(options, ignore, ignore);
-    Progress progress;
-    RunBlockRule(dryRun, source, progress);
+    source.RunBlocks(dryRun);
     RequireSafeOutputs(parts.NamesUpTo(dryRun.PartNumber()));
 }
 
 /// Returns the number of the last part.
 int WriteParts(const FileSplitOptions& options, const PartFiles& parts, int workRow) {
-    ByteReader source(SOURCE_CHANNEL, shared.sourceFileName);
+    // Many parts, so they are the tool's own; only its source is read by the shared pass.
+    SourcePass source({.input = PassInput::Blocks});
     std::optional<FileWriter> part(std::in_place, COPY_CHANNEL, parts.Name(1));
     const auto write = [&part](std::string_view bytes) { part->Write(bytes); };
     const auto beginPart = [&](int partNumber) {
@@ -86,15 +86,14 @@ int WriteParts(const FileSplitOptions& options, const PartFiles& parts, int work
         part.emplace(COPY_CHANNEL, parts.Name(partNumber));
     };
     FileSplitter splitter(options, write, beginPart);
-    Progress progress([&](Count) {
+    source.ShowProgress(Progress([&](Count) {
         PrintOnWorkRow(workRow, PROGRESS_COLUMN, "Datei ", shared.sourceFileName, " >> ",
                        parts.Name(splitter.PartNumber()), " : Zeilen-Nr.",
                        splitter.LinesInPart() + 1);
-    });
+    }));
     // The progress shows the splitter's own count of lines. So a block only has to tell whether a
     // line has ended in it, which spares counting its line feeds once more.
-    RunBlockRule(splitter, source, progress,
-                 [](std::string_view block) { return Contains(block, LF) ? 1 : 0; });
+    source.RunBlocks(splitter, [](std::string_view block) { return Contains(block, LF) ? 1 : 0; });
     part->Close();
     return splitter.PartNumber();
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "dialogue/progress.h"
+#include "dialogue/copy_pass.h"
 #include "dialogue/status_line.h"
 #include "state/edition.h"
 #include "word_lists/merge_sort.h"
@@ -49,9 +49,8 @@ WordFilter LoadFilter(const WordListOptions& options) {
     WordFilter filter(options);
     if (options.useNegativeList) {
         ProtectInput(options.negativeListFileName);
-        LineReader list(EXTRA_CHANNEL, options.negativeListFileName);
-        Progress progress;
-        ForEachLine(list, progress, [&](std::string_view line) { filter.Exclude(line); });
+        SourcePass list({.sourceName = options.negativeListFileName, .channel = EXTRA_CHANNEL});
+        list.ForEachLine([&](std::string_view line) { filter.Exclude(line); });
     }
     return filter;
 }
@@ -92,18 +91,16 @@ Progress StartProgressBar(Count totalWordCount) {
 
 WordStatistics ScanWords(const WordListOptions& options) {
     DrawScanScreen();
-    WordScanner scanner(options, LoadFilter(options));
-    ByteReader source(SOURCE_CHANNEL, shared.sourceFileName);
-    RequireSafeOutputs(FilesWrittenBySort(shared.wordListFileName));
-    FileWriter wordList(COPY_CHANNEL, shared.wordListFileName);
-    Progress progress([&scanner](Count words) { DrawScanProgress(scanner, words); });
-    const auto hasStopped = [&scanner] { return scanner.HasStopped(); };
-    ForEachBlockUntil(hasStopped, source, progress, [&](std::string_view block) {
-        wordList.Write(scanner.Scan(block));
-        return scanner.Statistics().wordCounter - progress.Total();
+    WordFilter filter = LoadFilter(options);
+    CopyPass pass({
+        .input = PassInput::Blocks,
+        .beforeCopy = [] { RequireSafeOutputs(FilesWrittenBySort(shared.wordListFileName)); },
+        .copyName = shared.wordListFileName,
     });
-    wordList.Write(scanner.Finish());
-    wordList.Close();
+    WordScanner scanner(options, std::move(filter), pass.CopySink());
+    pass.ShowProgress(Progress([&scanner](Count words) { DrawScanProgress(scanner, words); }));
+    pass.RunBlocks(scanner, [&scanner] { return scanner.Statistics().wordCounter; });
+    pass.Close();
     return scanner.Statistics();
 }
 
@@ -119,10 +116,10 @@ void SortWordList() {
 
 Count CountEqualWords(const WordListOptions& options, Count totalWordCount) {
     AnnounceCounting();
-    LineReader wordList(SOURCE_CHANNEL, shared.wordListFileName);
+    SourcePass wordList({.sourceName = shared.wordListFileName});
     WordRecordWriter records(COPY_CHANNEL);
-    Progress progress = StartProgressBar(totalWordCount);
-    ForEachLine(wordList, progress, [&](std::string_view line) {
+    wordList.ShowProgress(StartProgressBar(totalWordCount));
+    wordList.ForEachLine([&](std::string_view line) {
         records.Add(options.addLineNumbers ? line.substr(0, WORD_FIELD_WIDTH) : line);
     });
     return records.Close();

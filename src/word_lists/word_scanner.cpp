@@ -25,12 +25,13 @@ void WordStatistics::Add(int length) {
     ++lengthClassCounts.at(std::min(length, LENGTH_CLASS_COUNT) - 1);
 }
 
-WordScanner::WordScanner(const WordListOptions& options, WordFilter filter)
+WordScanner::WordScanner(const WordListOptions& options, WordFilter filter, ByteSink write)
     : options_(options),
       filter_(std::move(filter)),
-      isWordCharacter_(Tabulate([&](char byte) { return IsWordCharacter(byte, options); })) {}
+      isWordCharacter_(Tabulate([&](char byte) { return IsWordCharacter(byte, options); })),
+      write_(std::move(write)) {}
 
-std::string_view WordScanner::Scan(std::string_view block) {
+void WordScanner::Feed(std::string_view block) {
     output_.clear();
     for (const char byte : block) {
         if (stopReading_) {
@@ -48,13 +49,13 @@ std::string_view WordScanner::Scan(std::string_view block) {
         }
         Examine(options_.convertWordStar ? WithoutHighBit(byte) : byte);
     }
-    return output_;
+    write_(output_);
 }
 
-std::string_view WordScanner::Finish() {
+void WordScanner::Finish() {
     output_.clear();
     EndWord();
-    return output_;
+    write_(output_);
 }
 
 void WordScanner::Examine(char byte) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "text/rule.h"
 #include "word_lists/word_filter.h"
 #include "word_lists/word_list_options.h"
 #include "word_lists/word_numbering.h"
@@ -24,18 +25,18 @@ struct WordStatistics {
     Count WordsInClass(int lengthClass) const { return lengthClassCounts.at(lengthClass - 1); }
 };
 
-class WordScanner {
+/// A block rule: it writes the word-list lines of the words that end in a block, and at the
+/// finish that of a word that the end of the source cuts off.
+class WordScanner final : public BlockRule {
 public:
-    WordScanner(const WordListOptions& options, WordFilter filter);
+    WordScanner(const WordListOptions& options, WordFilter filter, ByteSink write);
 
-    /// The word-list lines of the words that end in this block, valid until the next call.
-    std::string_view Scan(std::string_view block);
-
-    /// The same for a word that the end of the source cuts off.
-    std::string_view Finish();
+    void Feed(std::string_view block) override;
 
     /// Whether an end-of-file mark has ended the source.
-    bool HasStopped() const { return stopReading_; }
+    bool HasEnded() const override { return stopReading_; }
+
+    void Finish() override;
 
     const WordStatistics& Statistics() const { return statistics_; }
 
@@ -71,6 +72,7 @@ private:
     std::string acceptedWord_;
     Count acceptedLineNumber_ = 0;
     WordStatistics statistics_;
+    ByteSink write_;
     std::string output_;
 };
 

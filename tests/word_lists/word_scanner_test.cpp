@@ -18,12 +18,12 @@ std::string Scanned(const Options& options, std::string_view source,
     for (const std::string_view line : negativeList) {
         filter.Exclude(line);
     }
-    WordScanner scanner(options, filter);
     std::string lines;
+    WordScanner scanner(options, filter, [&lines](std::string_view bytes) { lines += bytes; });
     for (const char& byte : source) {
-        lines += scanner.Scan({&byte, 1});
+        scanner.Feed({&byte, 1});
     }
-    lines += scanner.Finish();
+    scanner.Finish();
     std::erase(lines, CR);
     std::ranges::replace(lines, LF, '|');
     return lines;
@@ -102,8 +102,8 @@ TEST_F(WordNumbering, GivesEachWordThePlaceWhereItStands) {
 }
 
 TEST(WordScanner, CountsLengthsAndPassesOverAnEndlessWord) {
-    WordScanner scanner({}, WordFilter({}));
-    scanner.Scan(Repeat(100000, 'x') + " ab " + Repeat(35, 'y') + BLANK + Repeat(21, 'z') + BLANK);
+    WordScanner scanner({}, WordFilter({}), [](std::string_view) {});
+    scanner.Feed(Repeat(100000, 'x') + " ab " + Repeat(35, 'y') + BLANK + Repeat(21, 'z') + BLANK);
     const WordStatistics& statistics = scanner.Statistics();
     EXPECT_EQ(statistics.wordCounter, 3);
     EXPECT_EQ(statistics.letterCount, 58);
