@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "dialogue/source_pass.h"
 #include "platform/file_writer.h"
@@ -34,25 +35,24 @@ class CopyPass : public SourcePass {
 public:
     explicit CopyPass(CopyPassPlan plan);
 
-    /// A line rule's pass: hands each line to `step`, which writes to the copy, until the source
-    /// ends or `hasEnded` says that the rule has.
-    template <typename Step, typename HasEnded>
-    void RunLinesUntil(HasEnded hasEnded, Step step) {
-        ForEachLineUntil(hasEnded, [&](std::string_view line) { step(line, *copy_); });
-    }
-
-    template <typename Step>
-    void RunLines(Step step) {
-        RunLinesUntil([] { return false; }, step);
-    }
-
-    /// The same for a rule that may take many lines at once, line ends and all: where the source
-    /// holds lines just as ReadLine would give them, each with CR LF behind it, `plainLines` gets
-    /// as many as the block holds; `step` gets the others one by one.
-    template <typename PlainLinesStep, typename Step>
-    void RunPlainLines(PlainLinesStep plainLines, Step step) {
-        ForEachLineOrPlainLines([&](std::string_view lines) { plainLines(lines, *copy_); },
-                                [&](std::string_view line) { step(line, *copy_); });
+    /// A line rule's pass: each line of the source, handed to the rule, becomes what the rule
+    /// makes of it, until the source ends or the rule has. Where the rule says that it takes
+    /// plain lines at once, as many as a block holds go to it together. The rule is called for
+    /// every line, so it is taken as it is and inlined.
+    template <typename Rule>
+    void Run(Rule& rule) {
+        if constexpr (requires { rule.TakesPlainLines(); }) {
+            if (rule.TakesPlainLines()) {
+                ForEachLineOrPlainLines(
+                    [&](std::string_view lines) { copy_->Write(rule.ConvertPlainLines(lines)); },
+                    [&](std::string_view line) { Convert(rule, line); });
+                Finish(rule);
+                return;
+            }
+        }
+        ForEachLineUntil([&rule] { return HasEnded(rule); },
+                         [&](std::string_view line) { Convert(rule, line); });
+        Finish(rule);
     }
 
     /// Where a block rule writes: into the copy, with an ear for Esc.
@@ -64,6 +64,36 @@ public:
     void Close() { copy_->Close(); }
 
 private:
+    template <typename Rule>
+    static bool HasEnded(const Rule& rule) {
+        if constexpr (requires { rule.HasEnded(); }) {
+            return rule.HasEnded();
+        } else {
+            return false;
+        }
+    }
+
+    template <typename Rule>
+    void Convert(Rule& rule, std::string_view line) {
+        if constexpr (requires { rule.Convert(line, *copy_); }) {
+            rule.Convert(line, *copy_);
+        } else if constexpr (std::is_void_v<decltype(rule.Convert(line))>) {
+            rule.Convert(line);
+        } else {
+            Write(rule.Convert(line));
+        }
+    }
+
+    template <typename Rule>
+    void Finish(Rule& rule) {
+        if constexpr (requires { rule.Finish(); }) {
+            copy_->Write(rule.Finish());
+        }
+    }
+
+    void Write(std::string_view bytes) { copy_->Write(bytes); }
+    void Write(LinePieces pieces);
+
     std::optional<FileWriter> copy_;
 };
 

@@ -145,7 +145,7 @@ public:
         }
     }
 
-    void Step(std::string_view line, FileWriter& copy) override {
+    void Convert(std::string_view line, FileWriter& copy) override {
         const std::string_view otherLine =
             secondFile_ ? secondFile_->Lines().ReadLine().value_or("") : "";
         copy.WriteLine(CutColumnRange(line, otherLine, options_, buffer_));

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "text/bytes.h"
@@ -47,6 +48,19 @@ private:
     FieldMarkOptions options_;
     std::vector<std::size_t> fieldWidths_;  ///< one for each column of the table
     std::string buffer_;
+};
+
+/// The line rule of the second pass: each completed line becomes its row of the table.
+class FieldMarkTableRows {
+public:
+    FieldMarkTableRows(FieldMarkTable& table, ByteSink write)
+        : table_(table), write_(std::move(write)) {}
+
+    void Convert(std::string_view line) { table_.WriteRow(line, write_); }
+
+private:
+    FieldMarkTable& table_;
+    ByteSink write_;
 };
 
 }  // namespace zeilwerk

@@ -70,8 +70,8 @@ void BuildTableFile(FieldMarkTable& table, const std::string& tableFileName, int
         .sourceName = shared.copyFileName,
         .copyName = tableFileName,
     });
-    const ByteSink tableFile = pass.CopySink();
-    pass.RunLines([&](std::string_view line, FileWriter&) { table.WriteRow(line, tableFile); });
+    FieldMarkTableRows rows(table, pass.CopySink());
+    pass.Run(rows);
     pass.Close();
 }
 
@@ -87,7 +87,7 @@ public:
         return Answered;
     }
 
-    void Step(std::string_view line, FileWriter& copy) override {
+    void Convert(std::string_view line, FileWriter& copy) override {
         if (const std::optional<std::string_view> completed = table_.CompleteFieldMarks(line)) {
             copy.WriteLine(*completed);
         } else {
@@ -95,7 +95,7 @@ public:
         }
     }
 
-    bool HasGivenUp() const override { return tooManyMarks_; }
+    bool HasEnded() const override { return tooManyMarks_; }
 
     void ExplainGivingUp() const override {
         PrintLineAtColumn(12, "Bisher", options_.MostMarks() + 1, "FELDER gefunden!");

@@ -137,7 +137,7 @@ public:
 
     // The two files run line for line, except where whole lines are deleted: there each line goes
     // to one of them, and an empty line to neither.
-    void Step(std::string_view line, FileWriter& copy) override {
+    void Convert(std::string_view line, FileWriter& copy) override {
         const auto [before, deletedPart, after] = DeleteLinePart(line, options_);
         const bool writeEmptyLines = options_.deleteMode != DELETE_LINES_WITH_TEXT;
         if (writeEmptyLines || deletedPart.size() < line.size()) {

@@ -62,7 +62,7 @@ public:
         return Answered;
     }
 
-    void Step(std::string_view line, FileWriter& copy) override {
+    void Convert(std::string_view line, FileWriter& copy) override {
         copy.WriteLine(InsertAtPosition(line, options_, buffer_));
     }
 

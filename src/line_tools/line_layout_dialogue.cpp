@@ -222,7 +222,7 @@ public:
         return Answered;
     }
 
-    void Step(std::string_view line, FileWriter& copy) override {
+    void Convert(std::string_view line, FileWriter& copy) override {
         line = ReshapeLines(line, options_, buffer_);
         if (line.empty() && !options_.writeEmptyLines) {
             return;

@@ -1,4 +1,4 @@
-// What a line tool gives to the frame that runs it: a dialogue, a step on a line and its end steps.
+// What a line tool gives to the frame that runs it: a dialogue, a line rule and its end steps.
 // The frame calls them in the order in which they stand here, on a tool made for this one run.
 #pragma once
 
@@ -26,11 +26,14 @@ public:
     /// Comes before the copy is created, so that a failure here leaves an older copy as it is.
     virtual void OpenExtraFile() {}
 
-    /// Writes what becomes of a line.
-    virtual void Step(std::string_view line, FileWriter& copy) = 0;
+    /// The tool's line rule: writes what becomes of a line, its line end included. A line can
+    /// become none, one or two lines of the copy, and part of it may go to a file of the tool's
+    /// own.
+    virtual void Convert(std::string_view line, FileWriter& copy) = 0;
 
-    /// Whether the last line has ended the run. Then the explanation is all that follows.
-    virtual bool HasGivenUp() const { return false; }
+    /// Whether the last line has ended the run, as the tool has given up. Then the explanation is
+    /// all that follows.
+    virtual bool HasEnded() const { return false; }
     virtual void ExplainGivingUp() const {}
 
     /// Comes before any message of success.

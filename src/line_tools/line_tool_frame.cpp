@@ -19,9 +19,8 @@ bool WriteCopy(LineTool& tool, int progressRow) {
         .announceRow = messageRow,
         .beforeCopy = [&tool] { tool.OpenExtraFile(); },
     });
-    pass.RunLinesUntil([&tool] { return tool.HasGivenUp(); },
-                       [&tool](std::string_view line, FileWriter& copy) { tool.Step(line, copy); });
-    if (tool.HasGivenUp()) {
+    pass.Run(tool);
+    if (tool.HasEnded()) {
         pass.Close();
         screen.Locate(messageRow + 1, 1);
         tool.ExplainGivingUp();

@@ -32,7 +32,7 @@ public:
         return Answered;
     }
 
-    void Step(std::string_view line, FileWriter& copy) override {
+    void Convert(std::string_view line, FileWriter& copy) override {
         copy.WriteLine(TrimLineEnds(line, options_, buffer_));
     }
 

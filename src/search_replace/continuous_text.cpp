@@ -33,7 +33,7 @@ std::string_view ReplacementOfParagraphMark(ParagraphMarkMode mode) {
 
 }  // namespace
 
-std::string_view LineJoiner::Join(std::string_view line) {
+std::string_view LineJoiner::Convert(std::string_view line) {
     line = Clean(line);
     joined_.clear();
     if (std::exchange(hyphenPending_, false) && ContinuesCompound(line)) {

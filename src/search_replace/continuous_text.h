@@ -27,13 +27,13 @@ struct ContinuousTextOptions {
 
 class LineJoiner {
 public:
-    /// What closes the text after its last line.
-    static constexpr std::string_view ENDING = "\r\n\x1A";
-
     explicit LineJoiner(const ContinuousTextOptions& options) : options_(options) {}
 
     /// What the next line adds to the text. It is valid until the next call.
-    std::string_view Join(std::string_view line);
+    std::string_view Convert(std::string_view line);
+
+    /// What closes the text after its last line.
+    static std::string_view Finish() { return "\r\n\x1A"; }
 
 private:
     std::string_view Clean(std::string_view line);

@@ -129,8 +129,7 @@ void WriteCopy(const Options& options, int progressRow) {
         .announceRow = progressRow,
     });
     LineJoiner joiner(options);
-    pass.RunLines([&](std::string_view line, FileWriter& copy) { copy.Write(joiner.Join(line)); });
-    pass.Copy().Write(LineJoiner::ENDING);
+    pass.Run(joiner);
     pass.Close();
 }
 

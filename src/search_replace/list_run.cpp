@@ -67,7 +67,7 @@ void RunListPass(std::string_view searchListFileName, const SearchListOptions& o
     WriteReplacedCopy(
         ProgressLine(progressRow, Compose("Datei <", shared.sourceFileName, ">  : Zeilen-Nr."),
                      "   "),
-        [&](std::string_view line) { return replacer.Replace(line); });
+        replacer);
     ReportSuccess(progressRow);
 }
 

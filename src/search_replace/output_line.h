@@ -1,17 +1,16 @@
-// A line with its replacements made. Long replacements can blow a line up to a gigabyte, so it is
-// never put together: it is a row of pieces that point into the line and into the replacements.
+// A line with its replacements made, and its line end. Long replacements can blow a line up to a
+// gigabyte, so it is never put together: it is a row of pieces that point into the line and into
+// the replacements.
 #pragma once
 
 #include <cstddef>
-#include <span>
 #include <string_view>
 #include <vector>
 
 #include "text/bytes.h"
+#include "text/rule.h"
 
 namespace zeilwerk {
-
-using LinePieces = std::span<const std::string_view>;
 
 class OutputLine {
 public:
@@ -28,21 +27,23 @@ public:
         nextFree_ = start + length;
     }
 
-    /// Takes the rest of the line as it is.
+    /// Takes the rest of the line as it is, and the line end.
     LinePieces Finish() {
         Append(line_.substr(nextFree_));
+        pieces_.push_back(LINE_END);
         return pieces_;
     }
 
-    /// The same, and drops one blank at either end of the result.
+    /// The same, and drops one blank at either end of the line.
     LinePieces FinishWithoutOuterBlanks() {
-        Finish();
+        Append(line_.substr(nextFree_));
         if (!pieces_.empty() && pieces_.front().starts_with(BLANK)) {
             pieces_.front().remove_prefix(1);
         }
         if (!pieces_.empty() && pieces_.back().ends_with(BLANK)) {
             pieces_.back().remove_suffix(1);
         }
+        pieces_.push_back(LINE_END);
         return pieces_;
     }
 

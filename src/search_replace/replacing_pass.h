@@ -1,16 +1,21 @@
-// The pass that both ways of replacing share: every line of the source, as a rule hands it back,
-// goes to the copy.
+// The pass that both ways of replacing share: every line of the source, as a rule hands it back
+// in pieces, goes to the copy.
 #pragma once
 
-#include <functional>
-#include <string_view>
+#include <utility>
 
-#include "dialogue/progress.h"
-#include "search_replace/output_line.h"
+#include "dialogue/copy_pass.h"
+#include "platform/files.h"
 
 namespace zeilwerk {
 
 /// Reads `sourceFileName`, writes `copyFileName` and closes it.
-void WriteReplacedCopy(Progress progress, const std::function<LinePieces(std::string_view)>& rule);
+template <typename Rule>
+void WriteReplacedCopy(Progress progress, Rule& rule) {
+    ProtectInput(shared.sourceFileName);  // not every source comes from ChooseSourceFile
+    CopyPass pass({.progress = std::move(progress)});
+    pass.Run(rule);
+    pass.Close();
+}
 
 }  // namespace zeilwerk

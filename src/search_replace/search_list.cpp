@@ -72,7 +72,7 @@ ListReplacer::ListReplacer(std::vector<SearchPair> entries, const SearchListOpti
     AppendTranslated(lineCondition_, options.lineCondition, asComparedWithCondition_);
 }
 
-LinePieces ListReplacer::Replace(std::string_view line) {
+LinePieces ListReplacer::Convert(std::string_view line) {
     if (line.empty() || !MeetsCondition(line)) {
         outputLine_.Begin(line);
         return outputLine_.Finish();

@@ -48,8 +48,9 @@ public:
     ListReplacer(const ListReplacer&) = delete;
     ListReplacer& operator=(const ListReplacer&) = delete;
 
-    /// The result is valid as long as the line is, and until the next call.
-    LinePieces Replace(std::string_view line);
+    /// The line with its replacements made, and its line end. The pieces are valid as long as
+    /// the line is, and until the next call.
+    LinePieces Convert(std::string_view line);
 
 private:
     /// An entry as it matched: whole, or without the leading blank of its term and replacement.

@@ -17,7 +17,7 @@ TypedTermReplacer::TypedTermReplacer(TypedTermOptions options, Judge judge)
     }
 }
 
-LinePieces TypedTermReplacer::Replace(std::string_view line) {
+LinePieces TypedTermReplacer::Convert(std::string_view line) {
     comparedLine_ = line;
     if (!options_.caseSensitive) {
         capitals_.clear();

@@ -38,8 +38,9 @@ public:
 
     TypedTermReplacer(TypedTermOptions options, Judge judge);
 
-    /// The result is valid as long as the line is, and until the next call.
-    LinePieces Replace(std::string_view line);
+    /// The line with its replacements made, and its line end. The pieces are valid as long as
+    /// the line is, and until the next call.
+    LinePieces Convert(std::string_view line);
 
 private:
     std::size_t TryTermsAt(std::string_view line, std::size_t start);

@@ -70,6 +70,17 @@ private:
     bool hitIsNew_ = false;
 };
 
+/// The pass's line rule: the watcher learns of each line before it judges the line's hits.
+struct WatchedReplacer {
+    HitWatcher& watcher;
+    TypedTermReplacer& replacer;
+
+    LinePieces Convert(std::string_view line) {
+        watcher.NextLine();
+        return replacer.Convert(line);
+    }
+};
+
 void MakeRoomForHits() {
     PrintEmptyLines(7);
     BlankRows(std::min(screen.Row(), FIRST_HIT_ROW), STATUS_ROW);
@@ -89,11 +100,8 @@ void RunTypedTermsPass(const TypedTermOptions& options, bool verifyReplacements)
     MakeRoomForHits();
     HitWatcher watcher(verifyReplacements ? Verification::Ask : Verification::Off);
     TypedTermReplacer replacer(options, [&](const TermHit& hit) { return watcher.Judge(hit); });
-    WriteReplacedCopy(Progress([&](Count /*lines*/) { watcher.Draw(); }),
-                      [&](std::string_view line) {
-                          watcher.NextLine();
-                          return replacer.Replace(line);
-                      });
+    WatchedReplacer rule{watcher, replacer};
+    WriteReplacedCopy(Progress([&](Count /*lines*/) { watcher.Draw(); }), rule);
     ReportSuccess();
 }
 

@@ -1,10 +1,14 @@
 // The two shapes of a rule that turns the bytes of a source into those of a copy. A rule knows no
 // screen, keyboard or file, so a table of cases tests it; the copy pass in dialogue/ runs it.
 //
-// A line rule takes one line, without its line end, and returns what it becomes, valid until its
-// next call: a function such as TrimLineEnds with a reused buffer, or a class such as TabCompressor
-// that holds its options and its buffer. Where one line can become any amount, as a row of a table
-// can, the line rule writes it to a sink instead.
+// A line rule is a class that holds its options and its buffer. Its Convert takes one line,
+// without its line end, and returns what the line becomes, its line end included (or left out, as
+// where lines are joined), valid until the next call. Where a line can grow to any size, it
+// returns the line in pieces; where one line can become any amount, as a row of a table can, the
+// rule writes it to a sink instead. A rule that may take many lines at once, line ends and all,
+// says so in TakesPlainLines and converts them in ConvertPlainLines; a rule that can end before
+// the source does tells so in HasEnded; and a rule that closes the copy returns the closing bytes
+// from Finish. The copy pass in dialogue/ runs every line rule by itself.
 //
 // A block rule is fed the source in blocks and writes what they become to a sink. Its result does
 // not depend on where the blocks are cut, and a block may become any amount, so the rule hands its
@@ -12,9 +16,13 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string_view>
 
 namespace zeilwerk {
+
+/// What a line becomes, piece after piece.
+using LinePieces = std::span<const std::string_view>;
 
 /// Where a block rule writes its output.
 using ByteSink = std::function<void(std::string_view)>;

@@ -5,6 +5,7 @@
 
 #include "text/code_page.h"
 #include "text/letter_case.h"
+#include "text/trimming.h"
 
 namespace zeilwerk {
 namespace {
@@ -114,9 +115,18 @@ CaseConverter::Step CaseConverter::StepFor(WordState state, char byte) const {
 }
 
 std::string_view CaseConverter::Convert(std::string_view line) {
-    char* output = buffer_.Start(2 * line.size());
-    return buffer_.UpTo(needsSteps_ ? WriteStepByStep(output, line)
-                                    : WriteByteForByte(output, line));
+    if (options_.trimLineBlanks) {
+        line = Trim(line);
+    }
+    const auto indent = static_cast<std::size_t>(options_.indentWidth);
+    char* output =
+        std::fill_n(buffer_.Start(indent + 2 * line.size() + LINE_END.size()), indent, BLANK);
+    output = needsSteps_ ? WriteStepByStep(output, line) : WriteByteForByte(output, line);
+    return buffer_.UpTo(std::ranges::copy(LINE_END, output).out);
+}
+
+std::string_view CaseConverter::ConvertPlainLines(std::string_view lines) {
+    return buffer_.UpTo(WriteByteForByte(buffer_.Start(lines.size()), lines));
 }
 
 // Four bytes at a time, all looked up before any is stored: the compiler may then store them

@@ -1,4 +1,5 @@
-// The rule of the three case conversions: lower case, upper case, and capitals at word starts.
+// The line rule of the three case conversions: lower case, upper case, and capitals at word
+// starts.
 #pragma once
 
 #include <array>
@@ -17,12 +18,20 @@ class CaseConverter {
 public:
     explicit CaseConverter(const TextConversionOptions& options);
 
-    /// The converted line. It is valid until the next call.
+    /// The converted line, trimmed and indented as the options say, and its line end. It is valid
+    /// until the next call.
     std::string_view Convert(std::string_view line);
 
-    /// Whether each byte becomes one byte, wherever it stands. Then many lines may be converted at
-    /// once, line ends and all, for a line end stays as it is.
-    bool GoesByteForByte() const { return !needsSteps_; }
+    /// Whether lines are neither trimmed nor indented and each byte becomes one byte, wherever it
+    /// stands. Then many lines may be converted at once, line ends and all, for a line end stays as
+    /// it is.
+    bool TakesPlainLines() const {
+        return !needsSteps_ && !options_.trimLineBlanks && options_.indentWidth == 0;
+    }
+
+    /// Lines as they stand in the source, each with its line end, converted; valid until the next
+    /// call.
+    std::string_view ConvertPlainLines(std::string_view lines);
 
 private:
     enum WordState : std::uint8_t { WORD_START, IN_WORD };

@@ -4,6 +4,7 @@
 
 #include "text/code_page.h"
 #include "text/letter_case.h"
+#include "text/trimming.h"
 
 namespace zeilwerk {
 namespace {
@@ -119,13 +120,17 @@ void Append(const Options& options, std::string& output, Correction correction) 
 }  // namespace
 
 std::string_view PunctuationCorrector::Convert(std::string_view line) {
+    if (options_.trimLineBlanks) {
+        line = Trim(line);
+    }
     const auto at = [line](std::size_t index) {
         return index < line.size() ? line[index] : NOTHING;
     };
     const auto firstText =
         static_cast<std::size_t>(std::ranges::find_if(line, IsText) - line.begin());
 
-    corrected_ = line.substr(0, 1);  // the first character is never changed
+    corrected_.assign(static_cast<std::size_t>(options_.indentWidth), BLANK);
+    corrected_ += line.substr(0, 1);  // the first character is never changed
     char beforePrevious = NOTHING;
     char previous = at(0);
     for (std::size_t index = 1; index < line.size(); ++index) {
@@ -136,7 +141,7 @@ std::string_view PunctuationCorrector::Convert(std::string_view line) {
         beforePrevious = previous;
         previous = lowered ? ToLower(place.current) : place.current;
     }
-    return corrected_;
+    return corrected_ += LINE_END;
 }
 
 }  // namespace zeilwerk

@@ -1,6 +1,7 @@
-// The rule of punctuation correction: blanks round marks and brackets, doubled marks and blanks,
-// capitals behind a full stop and inside words. Each character is judged by its neighbours in the
-// line as it was read, so the rule knows nothing of numbers or abbreviations: "3.50" gives "3. 50".
+// The line rule of punctuation correction: blanks round marks and brackets, doubled marks and
+// blanks, capitals behind a full stop and inside words. Each character is judged by its neighbours
+// in the line as it was read, so the rule knows nothing of numbers or abbreviations: "3.50" gives
+// "3. 50".
 #pragma once
 
 #include <string>
@@ -14,8 +15,8 @@ class PunctuationCorrector {
 public:
     explicit PunctuationCorrector(const TextConversionOptions& options) : options_(options) {}
 
-    /// The corrected line, which is valid until the next call. Like every line read, the given one
-    /// holds no NUL.
+    /// The corrected line, trimmed and indented as the options say, and its line end; valid until
+    /// the next call. Like every line read, the given one holds no NUL.
     std::string_view Convert(std::string_view line);
 
 private:

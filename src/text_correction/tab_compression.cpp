@@ -1,5 +1,7 @@
 #include "text_correction/tab_compression.h"
 
+#include <algorithm>
+
 #include "text/bytes.h"
 
 namespace zeilwerk {
@@ -36,7 +38,7 @@ public:
     void AddUnconverted(char whitespace) { *end_++ = whitespace; }
 
     bool HasText() const { return textEnd_ != start_; }
-    const char* End(bool trimmed) const { return trimmed ? textEnd_ : end_; }
+    char* End(bool trimmed) const { return trimmed ? textEnd_ : end_; }
 
 private:
     char* start_;
@@ -48,8 +50,8 @@ private:
 
 }  // namespace
 
-std::string_view TabCompressor::Compress(std::string_view line) {
-    CompressedLine compressed(buffer_.Start(line.size()));
+std::string_view TabCompressor::Convert(std::string_view line) {
+    CompressedLine compressed(buffer_.Start(line.size() + LINE_END.size()));
     for (const char byte : line) {
         if (byte != BLANK && byte != TAB) {
             if (!IsControlCode(byte) || !options_.dropOtherControlCodes) {
@@ -64,7 +66,8 @@ std::string_view TabCompressor::Compress(std::string_view line) {
         }
     }
     const bool emptied = options_.blankLineEmpty && !compressed.HasText();
-    return buffer_.UpTo(compressed.End(options_.trimLineEnd || emptied));
+    char* end = compressed.End(options_.trimLineEnd || emptied);
+    return buffer_.UpTo(std::ranges::copy(LINE_END, end).out);
 }
 
 }  // namespace zeilwerk

@@ -20,8 +20,8 @@ class TabCompressor {
 public:
     explicit TabCompressor(const TabCompressionOptions& options) : options_(options) {}
 
-    /// The compressed line. It is valid until the next call.
-    std::string_view Compress(std::string_view line);
+    /// The compressed line and its line end. It is valid until the next call.
+    std::string_view Convert(std::string_view line);
 
 private:
     TabCompressionOptions options_;

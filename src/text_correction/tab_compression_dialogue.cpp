@@ -53,9 +53,7 @@ void WriteCopy(const Options& options, int progressRow) {
         .announceRow = progressRow,
     });
     TabCompressor compressor(options);
-    pass.RunLines([&](std::string_view line, FileWriter& copy) {
-        copy.WriteLine(compressor.Compress(line));
-    });
+    pass.Run(compressor);
     pass.Close();
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include <type_traits>
 
 #include "dialogue/copy_pass.h"
 #include "dialogue/file_tool.h"
@@ -109,27 +108,6 @@ Options AskOptions(ConversionMode mode) {
     return options;
 }
 
-template <typename Converter>
-void Convert(const Options& options, Converter& converter, CopyPass& pass) {
-    if constexpr (std::is_same_v<Converter, CaseConverter>) {
-        // Where each byte becomes one byte and lines are neither trimmed nor indented, plain lines
-        // are converted a block at a time, and only the others one by one.
-        if (converter.GoesByteForByte() && !options.trimLineBlanks && options.indentWidth == 0) {
-            pass.RunPlainLines([&](std::string_view lines,
-                                   FileWriter& copy) { copy.Write(converter.Convert(lines)); },
-                               [&](std::string_view line, FileWriter& copy) {
-                                   copy.WriteLine(converter.Convert(line));
-                               });
-            return;
-        }
-    }
-    const std::string indent = Blanks(options.indentWidth);
-    pass.RunLines([&](std::string_view line, FileWriter& copy) {
-        copy.Write(indent);
-        copy.WriteLine(converter.Convert(options.trimLineBlanks ? Trim(line) : line));
-    });
-}
-
 /// Returns the number of lines.
 template <typename Converter>
 Count WriteCopy(const Options& options, int progressRow) {
@@ -138,7 +116,7 @@ Count WriteCopy(const Options& options, int progressRow) {
     CopyPass pass({.progress = ProgressLine(progressRow, "Bearbeitet wird Zeilen-Nr.")});
     PrintAt(COPY_NAME_ROW, PROGRESS_COLUMN, "Datei <", shared.copyFileName, "> wird kreiert ... ");
     Converter converter(options);
-    Convert(options, converter, pass);
+    pass.Run(converter);
     pass.Copy().Write(EOF_MARK);
     pass.Close();
     return pass.PassProgress().Total();

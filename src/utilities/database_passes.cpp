@@ -37,7 +37,7 @@ void ConvertDelimited(DatabaseOptions options, int progressRow) {
 void ConvertLines(const DatabaseOptions& options, int progressRow) {
     CopyPass pass({.announceRow = progressRow});
     FixedLineConverter converter(options, pass.CopySink());
-    pass.RunLines([&converter](std::string_view line, FileWriter&) { converter.Convert(line); });
+    pass.Run(converter);
     pass.Close();
 }
 

@@ -40,12 +40,8 @@ Count WriteCleanedCopy(bool stripLeadingCodes, int progressRow) {
             progressRow, Compose("Bearbeite <", shared.sourceFileName, ">  :  Zeilen-Nr."), "    "),
         .beforeCopy = [] { RequireSafeOutputs(FilesWrittenBySort(shared.copyFileName)); },
     });
-    pass.RunLines([&](std::string_view line, FileWriter& copy) {
-        const std::string_view cleaned = CleanForSorting(line, stripLeadingCodes);
-        if (!cleaned.empty()) {
-            copy.WriteLine(cleaned);
-        }
-    });
+    SortingCleaner cleaner(stripLeadingCodes);
+    pass.Run(cleaner);
     pass.Close();
     return pass.PassProgress().Total();
 }

@@ -47,7 +47,7 @@ TEST(ContinuousText, JoinsLinesByItsOptions) {
         LineJoiner joiner(options);
         std::string text;
         for (const std::string_view line : lines) {
-            text += joiner.Join(line);
+            text += joiner.Convert(line);
         }
         EXPECT_EQ(text, expected) << what;
     }

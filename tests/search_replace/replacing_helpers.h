@@ -17,6 +17,11 @@ inline std::string Joined(LinePieces pieces) {
     return line;
 }
 
+/// What a replacer gives for a line that becomes this text: the text and the line end.
+inline std::string AsLine(std::string_view text) {
+    return std::string(text).append(LINE_END);
+}
+
 /// A line of a search list, without its line end.
 inline std::string ListEntry(std::string_view term, std::string_view replacement) {
     return PadRight(term, LIST_TERM_WIDTH).append(replacement);

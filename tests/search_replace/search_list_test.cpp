@@ -72,7 +72,7 @@ TEST(SearchList, ReplacesByItsLinesAndOptions) {
                 entries.push_back(*entry);
             }
         }
-        EXPECT_EQ(Joined(ListReplacer(entries, options).Replace(line)), expected) << what;
+        EXPECT_EQ(Joined(ListReplacer(entries, options).Convert(line)), AsLine(expected)) << what;
     }
 }
 
@@ -166,7 +166,8 @@ TEST(SearchList, TheIndexAgreesWithThePlainLoop) {
         PlainLoop plain(entries, options);
         for (int lines = 0; lines < 10; ++lines) {
             const std::string line = textOf(alphabet, random() % 30);
-            ASSERT_EQ(Joined(indexed.Replace(line)), plain.Replace(line)) << "round " << round;
+            ASSERT_EQ(Joined(indexed.Convert(line)), AsLine(plain.Replace(line)))
+                << "round " << round;
         }
         retriesThatMatched += plain.retriesThatMatched;
     }
@@ -212,14 +213,15 @@ TEST(SearchList, FindsWhatThePlainLoopFindsAtEveryEdgeOfTheSieve) {
                          (options.blankOption ? ", blank option" : ""));
             for (const std::size_t at : {0, 1, 2, 6, 7, 8, 9, 10}) {
                 const std::string line = placed(entry.term, at);
-                ASSERT_EQ(Joined(indexed.Replace(line)), plain.Replace(line)) << at;
+                ASSERT_EQ(Joined(indexed.Convert(line)), AsLine(plain.Replace(line))) << at;
             }
             // Where the term would end behind the line's end, the line holds what of it fits.
             for (std::size_t end = LINE_LENGTH - 2;
                  end <= LINE_LENGTH + 2 && end < LINE_LENGTH + entry.term.size(); ++end) {
                 const std::string line = placed(entry.term, end - entry.term.size());
-                ASSERT_EQ(Joined(indexed.Replace(line)), plain.Replace(line)) << end;
-                ASSERT_EQ(Joined(indexed.Replace(before + line)), before + plain.Replace(line))
+                ASSERT_EQ(Joined(indexed.Convert(line)), AsLine(plain.Replace(line))) << end;
+                ASSERT_EQ(Joined(indexed.Convert(before + line)),
+                          AsLine(before + plain.Replace(line)))
                     << end;
             }
         }
@@ -233,8 +235,8 @@ TEST(SearchList, TermsMayPartIntoEveryCharacter) {
         entries.push_back({{'x', ByteWithCode(code)}, "."});
         line += entries.back().term;
     }
-    EXPECT_EQ(Joined(ListReplacer(entries, {.caseSensitive = true}).Replace(line)),
-              Repeat(MAX_CODE, '.'));
+    EXPECT_EQ(Joined(ListReplacer(entries, {.caseSensitive = true}).Convert(line)),
+              AsLine(Repeat(MAX_CODE, '.')));
 }
 
 }  // namespace

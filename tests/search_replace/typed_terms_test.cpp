@@ -48,7 +48,7 @@ TEST(TypedTerms, ReplacesByItsOptionsAndTheVerdicts) {
         std::size_t hits = 0;
         TypedTermReplacer replacer(test.options,
                                    [&](const TermHit&) { return test.verdicts.at(hits++) == 'J'; });
-        EXPECT_EQ(Joined(replacer.Replace(test.line)), test.expected) << test.what;
+        EXPECT_EQ(Joined(replacer.Convert(test.line)), AsLine(test.expected)) << test.what;
         EXPECT_EQ(hits, test.verdicts.size()) << test.what;
     }
 }

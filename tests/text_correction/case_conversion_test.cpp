@@ -43,11 +43,33 @@ TEST(CaseConversion, FollowsModeAndOptions) {
         for (const auto option : chosen) {
             options.*option = true;
         }
-        EXPECT_EQ(ToUtf8(CaseConverter(options).Convert(FromUtf8(line))), expected);
+        EXPECT_EQ(ToUtf8(CaseConverter(options).Convert(FromUtf8(line))),
+                  std::string(expected) + "\r\n");
     }
 }
 
-// A pass gives a conversion that goes byte for byte many lines at once, line ends and all.
+TEST(CaseConversion, TrimsAndIndentsTheLine) {
+    const struct {
+        Options options;
+        std::string_view line;
+        std::string_view expected;
+    } cases[] = {
+        {{.mode = UPPER_CASE, .trimLineBlanks = true}, "  ab\tc  ", "AB\tC\r\n"},
+        {{.mode = UPPER_CASE, .trimLineBlanks = true}, "   ", "\r\n"},
+        {{.mode = LOWER_CASE, .indentWidth = 3}, " AB", "    ab\r\n"},
+        {{.mode = LOWER_CASE, .indentWidth = 2}, "", "  \r\n"},
+        {{.mode = WORD_CAPITALS, .trimLineBlanks = true, .indentWidth = 2},
+         "  ab cd ",
+         "  Ab Cd\r\n"},
+        {{.mode = UPPER_CASE, .expandSharpS = true, .indentWidth = 1}, "aß ß", " ASS ß\r\n"},
+    };
+    for (const auto& [options, line, expected] : cases) {
+        EXPECT_EQ(ToUtf8(CaseConverter(options).Convert(FromUtf8(line))), expected) << line;
+    }
+}
+
+// A pass gives a conversion that goes byte for byte, and neither trims nor indents, many lines at
+// once, line ends and all.
 TEST(CaseConversion, ConvertsPlainLinesAtOnceAsOneByOne) {
     std::string everyByte;
     for (int code = 0; code <= MAX_CODE; ++code) {
@@ -57,7 +79,7 @@ TEST(CaseConversion, ConvertsPlainLinesAtOnceAsOneByOne) {
                                  std::string("ÄRGER ╥"_dos)};
     const struct {
         Options options;
-        bool goesByteForByte;
+        bool takesPlainLines;
     } cases[] = {
         {{.mode = UPPER_CASE}, true},
         {{.mode = UPPER_CASE, .convertSpecialLetters = true, .accentPlain = true}, true},
@@ -67,20 +89,22 @@ TEST(CaseConversion, ConvertsPlainLinesAtOnceAsOneByOne) {
         {{.mode = UPPER_CASE, .convertSpecialLetters = true, .umlautDigraph = true}, false},
         {{.mode = LOWER_CASE, .keepFirstLetter = true}, false},
         {{.mode = WORD_CAPITALS}, false},
+        {{.mode = UPPER_CASE, .trimLineBlanks = true}, false},
+        {{.mode = LOWER_CASE, .indentWidth = 1}, false},
     };
-    for (const auto& [options, goesByteForByte] : cases) {
+    for (const auto& [options, takesPlainLines] : cases) {
         CaseConverter converter(options);
-        EXPECT_EQ(converter.GoesByteForByte(), goesByteForByte);
-        if (goesByteForByte) {
+        EXPECT_EQ(converter.TakesPlainLines(), takesPlainLines);
+        if (takesPlainLines) {
             std::string oneByOne;
             for (const std::string& line : lines) {
-                oneByOne += std::string(converter.Convert(line)) + "\r\n";
+                oneByOne += converter.Convert(line);
             }
             std::string atOnce;
             for (const std::string& line : lines) {
                 atOnce += line + "\r\n";
             }
-            EXPECT_EQ(converter.Convert(atOnce), oneByOne);
+            EXPECT_EQ(converter.ConvertPlainLines(atOnce), oneByOne);
         }
     }
 }

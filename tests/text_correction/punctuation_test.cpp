@@ -29,9 +29,13 @@ TEST(Punctuation, IsCorrectedWithinTheLine) {
         {"3.50 3.5 kg e.g.", "3. 50 3.5 kg e. G."},
         {"   a  b\t\tc", "   a b\t\tc"},
         {"ßß ß,ßa", "ßss ß, ßa", {.expandSharpS = true}},
+        {"  a . b  ", "a. B", {.trimLineBlanks = true}},
+        {" ßa ß", "   ßa ß", {.expandSharpS = true, .indentWidth = 2}},
+        {"", "  ", {.indentWidth = 2}},
     };
     for (const auto& [line, expected, options] : cases) {
-        EXPECT_EQ(ToUtf8(PunctuationCorrector(options).Convert(FromUtf8(line))), expected);
+        EXPECT_EQ(ToUtf8(PunctuationCorrector(options).Convert(FromUtf8(line))),
+                  std::string(expected) + "\r\n");
     }
 }
 

@@ -24,7 +24,7 @@ TEST(TabCompression, TurnsBlanksThatReachAStopIntoTabs) {
         {{.trimLineEnd = false, .blankLineEmpty = false}, " \t ", "\t "},
     };
     for (const auto& [options, line, expected] : cases) {
-        EXPECT_EQ(TabCompressor(options).Compress(line), expected) << line;
+        EXPECT_EQ(TabCompressor(options).Convert(line), std::string(expected) + "\r\n") << line;
     }
 }
 

@@ -37,7 +37,7 @@ public:
     CaseRule(const TextConversionOptions& options, ByteSink copy)
         : converter_(options), copy_(std::move(copy)) {}
 
-    void Feed(std::string_view block) override { copy_(converter_.Convert(block)); }
+    void Feed(std::string_view block) override { copy_(converter_.ConvertPlainLines(block)); }
 
 private:
     CaseConverter converter_;
