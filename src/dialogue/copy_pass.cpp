@@ -1,17 +1,10 @@
 #include "dialogue/copy_pass.h"
 
-#include <cstddef>
 #include <utility>
 
 #include "platform/file_sink.h"
 
 namespace zeilwerk {
-namespace {
-
-/// A single line can grow so much that Esc must not wait for its end.
-constexpr std::size_t BYTES_BETWEEN_CHECKS = 16 * 1024;
-
-}  // namespace
 
 CopyPass::CopyPass(CopyPassPlan plan)
     : SourcePass({
@@ -24,18 +17,6 @@ CopyPass::CopyPass(CopyPassPlan plan)
         plan.beforeCopy();
     }
     copy_.emplace(COPY_CHANNEL, plan.copyName);
-}
-
-void CopyPass::Write(LinePieces pieces) {
-    std::size_t bytesSinceCheck = 0;
-    for (const std::string_view piece : pieces) {
-        copy_->Write(piece);
-        bytesSinceCheck += piece.size();
-        if (bytesSinceCheck >= BYTES_BETWEEN_CHECKS) {
-            bytesSinceCheck = 0;
-            PassProgress().Advance(0);
-        }
-    }
 }
 
 ByteSink CopyPass::CopySink() {

@@ -5,6 +5,7 @@
 // asks before the copy is closed; the messages that follow are the tool's own.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -92,7 +93,25 @@ private:
     }
 
     void Write(std::string_view bytes) { copy_->Write(bytes); }
-    void Write(LinePieces pieces);
+
+    void Write(LinePieces pieces) {
+        std::size_t bytesSinceCheck = 0;
+        for (const std::string_view piece : pieces) {
+            if (piece == LINE_END) {  // most lines end so, and a known size is copied faster
+                copy_->Write(LINE_END);
+            } else {
+                copy_->Write(piece);
+            }
+            bytesSinceCheck += piece.size();
+            if (bytesSinceCheck >= BYTES_BETWEEN_CHECKS) [[unlikely]] {
+                bytesSinceCheck = 0;
+                PassProgress().Advance(0);
+            }
+        }
+    }
+
+    /// A single line can grow so much that Esc must not wait for its end.
+    static constexpr std::size_t BYTES_BETWEEN_CHECKS = 16 * 1024;
 
     std::optional<FileWriter> copy_;
 };
