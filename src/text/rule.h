@@ -1,14 +1,15 @@
 // The two shapes of a rule that turns the bytes of a source into those of a copy. A rule knows no
-// screen, keyboard or file, so a table of cases tests it; the copy pass in dialogue/ runs it.
+// screen, keyboard or file, so a table of cases tests it; the passes in dialogue/ run it.
 //
 // A line rule is a class that holds its options and its buffer. Its Convert takes one line,
 // without its line end, and returns what the line becomes, its line end included (or left out, as
 // where lines are joined), valid until the next call. Where a line can grow to any size, it
 // returns the line in pieces; where one line can become any amount, as a row of a table can, the
-// rule writes it to a sink instead. A rule that may take many lines at once, line ends and all,
-// says so in TakesPlainLines and converts them in ConvertPlainLines; a rule that can end before
-// the source does tells so in HasEnded; and a rule that closes the copy returns the closing bytes
-// from Finish. The copy pass in dialogue/ runs every line rule by itself.
+// rule writes it itself, to a sink of its own or to the copy that it is handed. A rule that may
+// take many lines at once, line ends and all, says so in TakesPlainLines and converts them in
+// ConvertPlainLines; a rule that can end before the source does tells so in HasEnded; and a rule
+// that closes the copy returns the closing bytes from Finish. The copy pass in dialogue/ runs every
+// line rule by itself.
 //
 // A block rule is fed the source in blocks and writes what they become to a sink. Its result does
 // not depend on where the blocks are cut, and a block may become any amount, so the rule hands its

@@ -128,6 +128,7 @@ private:
 void WriteCopy(int progressRow) {
     HideCursor();
     AnnouncePass(progressRow);
+    // Two readers of the source, one searching ahead of the one that copies: no single source pass.
     ByteReader source(SOURCE_CHANNEL, shared.sourceFileName);
     PatchedCopy copy;
     PatchableRunFinder finder;
