@@ -1,0 +1,99 @@
+#include "dialogue/copy_pass.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "support/sandbox.h"
+#include "text/letter_case.h"
+
+namespace zeilwerk {
+namespace {
+
+using namespace std::string_literals;
+/// Capitals byte for byte, line ends and all, so that it may take plain lines at once if it says
+/// so; and it closes the copy.
+class Capitals {
+public:
+    explicit Capitals(bool takesPlainLines) : takesPlainLines_(takesPlainLines) {}
+
+    bool TakesPlainLines() const { return takesPlainLines_; }
+
+    std::string_view Convert(std::string_view line) { return Capitalised(line).append(LINE_END); }
+
+    std::string_view ConvertPlainLines(std::string_view lines) {
+        ++plainBlocks;
+        return Capitalised(lines);
+    }
+
+    static std::string_view Finish() { return "\x1A"; }
+
+    int plainBlocks = 0;
+
+private:
+    std::string& Capitalised(std::string_view bytes) {
+        buffer_.assign(bytes);
+        std::ranges::transform(buffer_, buffer_.begin(), [](char byte) { return ToUpper(byte); });
+        return buffer_;
+    }
+
+    bool takesPlainLines_;
+    std::string buffer_;
+};
+
+class CopyPassing : public Sandbox {
+protected:
+    template <typename Rule>
+    static std::string CopyOf(const std::string& source, Rule& rule) {
+        WriteFile("QUELLE", source);
+        CopyPass pass({.sourceName = "QUELLE", .copyName = "KOPIE"});
+        pass.Run(rule);
+        pass.Close();
+        return ReadFile("KOPIE");
+    }
+};
+
+// The pass takes the plain lines of a block together only where the rule says it can, and the
+// copy is the same either way, wherever a block's end cuts a line that is not plain.
+TEST_F(CopyPassing, TakesPlainLinesOnlyWhereTheRuleSaysSo) {
+    const std::string odd = "ab\nc\r\nd\n\re\r\rf\0g\r\nh\x1A"s + "nach dem Ende\r\n";
+    const std::string filler = Times(128, std::string(1022, 'x') + "\r\n");
+    for (std::size_t inFirstBlock = 0; inFirstBlock <= odd.size(); ++inFirstBlock) {
+        SCOPED_TRACE(inFirstBlock);
+        const std::string source = filler.substr(inFirstBlock) + odd;
+        Capitals plain(true);
+        Capitals lineByLine(false);
+        const std::string copy = CopyOf(source, lineByLine);
+        EXPECT_EQ(CopyOf(source, plain), copy);
+        EXPECT_GT(plain.plainBlocks, 0);
+        EXPECT_EQ(lineByLine.plainBlocks, 0);
+        EXPECT_TRUE(copy.ends_with("AB\nC\r\nD\n\rE\r\n\r\nFG\r\nH\r\n\x1A"));
+    }
+}
+
+/// Hands each line back in pieces, a mark between them, until a line says STOP.
+class Stopping {
+public:
+    LinePieces Convert(std::string_view line) {
+        stopped_ = line == "STOP";
+        pieces_[0] = line;
+        return pieces_;
+    }
+
+    bool HasEnded() const { return stopped_; }
+
+private:
+    bool stopped_ = false;
+    std::array<std::string_view, 3> pieces_{{{}, "|", LINE_END}};
+};
+
+TEST_F(CopyPassing, WritesPiecesUntilTheRuleHasEnded) {
+    Stopping rule;
+    EXPECT_EQ(CopyOf("a\r\n\r\nSTOP\r\nb\r\n", rule), "a|\r\n|\r\nSTOP|\r\n");
+    Stopping longLines;
+    const std::string longLine(30000, 'x');
+    EXPECT_EQ(CopyOf(longLine + "\r\n" + longLine, longLines), Times(2, longLine + "|\r\n"));
+}
+
+}  // namespace
+}  // namespace zeilwerk
