@@ -67,7 +67,7 @@ const Rows ROWS{
      .reference = "sed 's/^ *//' KLAMMERN.TXT",
      .target = 2.0,
      .output = "OUTPUT",
-     .digest = 0x4AE8AA964136F765},
+     .digest = 0x6B8E2F0437100687},
 };
 
 }  // namespace
