@@ -17,6 +17,10 @@ public:
 
     /// A reader whose bytes are only copied on may take larger blocks, for each read costs.
     ByteReader(Channel channel, std::string_view name, std::size_t blockSize = BLOCK_SIZE);
+    ~ByteReader();
+
+    ByteReader(const ByteReader&) = delete;
+    ByteReader& operator=(const ByteReader&) = delete;
 
     /// The next bytes, no more than `most` or a block; none at the end of the file.
     /// They are valid until the next read.
@@ -39,9 +43,18 @@ private:
         void operator()(char* bytes) const { ::operator delete[](bytes, PAGE_ALIGNMENT); }
     };
 
+    using Buffer = std::unique_ptr<char[], PageAlignedDelete>;
+
+    // Readers often follow one another, as the parts of a join do. The buffer given up last is
+    // kept for the next reader of its size, which would otherwise get fresh pages from the system
+    // that must be faulted in and cleared again.
+    static Buffer TakeBuffer(std::size_t size);
+    static inline Buffer spareBuffer_;
+    static inline std::size_t spareSize_ = 0;
+
     OpenFile file_;
     std::size_t blockSize_;
-    std::unique_ptr<char[], PageAlignedDelete> buffer_;
+    Buffer buffer_;
     Count offset_ = 0;
     Count end_ = std::numeric_limits<Count>::max();
 };
