@@ -1,16 +1,21 @@
 #include "build_comparison.h"
 
+#include <elf.h>
 #include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 
+#include "confinement.h"
 #include "damage.h"
 
 namespace zeilwerk::fuzz {
@@ -18,8 +23,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr unsigned PATIENCE_SECONDS = 60;
-constexpr rlim_t LARGEST_FILE = 4 << 20;
+/// Where a run cannot start, or would not run as it should.
+class NotRunnable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// What a run's start-up ends with when it cannot start the program, as a shell would.
+constexpr int NOT_STARTED = 127;
+
+constexpr const char* STATIC_LINKING = "link it with -DCMAKE_EXE_LINKER_FLAGS=-static";
 
 struct Outcome {
     int status = 0;
@@ -40,23 +53,61 @@ std::vector<std::string> ArgumentsOf(const Trial& trial) {
     return arguments;
 }
 
+/// Why a program cannot run in a folder that holds nothing but the trial's files; empty if it can.
+/// There is no loader for a program linked dynamically, nor an interpreter for a script.
+std::string WhyUnfit(const fs::path& program) {
+    if (!fs::is_regular_file(program)) {
+        return "there is no such program";
+    }
+    std::ifstream file(program, std::ios::binary);
+    Elf64_Ehdr header{};
+    if (!file.read(reinterpret_cast<char*>(&header), sizeof header) ||
+        std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 ||
+        header.e_ident[EI_CLASS] != ELFCLASS64) {
+        return std::string("it is no program that runs on its own; ") + STATIC_LINKING;
+    }
+    for (unsigned segment = 0; segment < header.e_phnum; ++segment) {
+        Elf64_Phdr part{};
+        file.seekg(static_cast<std::streamoff>(header.e_phoff + segment * header.e_phentsize));
+        if (!file.read(reinterpret_cast<char*>(&part), sizeof part)) {
+            return "it is damaged";
+        }
+        if (part.p_type == PT_INTERP) {
+            return std::string(
+                       "it is linked dynamically, and a run shut in its scratch folder has no loader; ") +
+                   STATIC_LINKING;
+        }
+    }
+    return {};
+}
+
+/// The child says why it could not start the program, and ends as a shell would.
+[[noreturn]] void GiveUp(int report, const std::string& why) {
+    [[maybe_unused]] const ssize_t written = write(report, why.data(), why.size());
+    _exit(NOT_STARTED);
+}
+
 // The program is opened before the run is shut into its folder, and started from that handle.
-[[noreturn]] void StartConfined(const fs::path& program, const Trial& trial, int screenPipe) {
+// Whatever stops it from starting goes to `report`, which closes unread once the program runs.
+[[noreturn]] void StartConfined(const fs::path& program, const Trial& trial, int screenPipe,
+                                int report) {
     const int executable = open(program.c_str(), O_PATH | O_CLOEXEC);
+    if (executable < 0) {
+        GiveUp(report, std::string("it cannot be opened: ") + std::strerror(errno));
+    }
     const int keys = memfd_create("keys", 0);
-    if (executable < 0 || pwrite(keys, trial.keys.data(), trial.keys.size(), 0) < 0) {
-        _exit(127);
+    if (keys < 0 || pwrite(keys, trial.keys.data(), trial.keys.size(), 0) < 0) {
+        GiveUp(report, std::string("its keys cannot be kept: ") + std::strerror(errno));
     }
     dup2(keys, STDIN_FILENO);
     dup2(screenPipe, STDOUT_FILENO);
     const int nothing = open("/dev/null", O_WRONLY);
     dup2(nothing, STDERR_FILENO);
-    if (chroot(".") != 0 || chdir("/") != 0) {
-        _exit(127);
+    if (const std::string obstacle = ConfineToCurrentDirectory(); !obstacle.empty()) {
+        GiveUp(report, "its run cannot be shut into its scratch folder, which takes root or user "
+                       "namespaces (" +
+                           obstacle + ")");
     }
-    const rlimit limit{LARGEST_FILE, LARGEST_FILE};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    alarm(PATIENCE_SECONDS);
 
     const std::vector<std::string> arguments = ArgumentsOf(trial);
     std::vector<char*> argv;
@@ -66,7 +117,18 @@ std::vector<std::string> ArgumentsOf(const Trial& trial) {
     argv.push_back(nullptr);
     char* environment[] = {nullptr};
     syscall(SYS_execveat, executable, "", argv.data(), environment, AT_EMPTY_PATH);
-    _exit(127);
+    GiveUp(report,
+           std::string("it cannot be started in its scratch folder: ") + std::strerror(errno));
+}
+
+std::string ReadUntilClosed(int end) {
+    std::string bytes;
+    std::array<char, 4096> piece{};
+    for (ssize_t length = 0; (length = read(end, piece.data(), piece.size())) > 0;) {
+        bytes.append(piece.data(), static_cast<std::size_t>(length));
+    }
+    close(end);
+    return bytes;
 }
 
 Outcome RunIn(const fs::path& scratch, const fs::path& program, const Trial& trial) {
@@ -75,23 +137,27 @@ Outcome RunIn(const fs::path& scratch, const fs::path& program, const Trial& tri
     fs::current_path(scratch);
     WriteFiles(trial.files);
 
-    std::array<int, 2> ends{};
-    if (pipe(ends.data()) != 0) {
-        std::abort();
+    std::array<int, 2> screen{};
+    std::array<int, 2> report{};
+    if (pipe2(screen.data(), O_CLOEXEC) != 0 || pipe2(report.data(), O_CLOEXEC) != 0) {
+        throw NotRunnable(std::string("no pipe to a run: ") + std::strerror(errno));
     }
     const pid_t child = fork();
+    if (child < 0) {
+        throw NotRunnable(std::string("no process for a run: ") + std::strerror(errno));
+    }
     if (child == 0) {
-        close(ends[0]);
-        StartConfined(program, trial, ends[1]);
+        StartConfined(program, trial, screen[1], report[1]);
     }
-    close(ends[1]);
+    close(screen[1]);
+    close(report[1]);
     Outcome outcome;
-    std::array<char, 4096> bytes{};
-    for (ssize_t length = 0; (length = read(ends[0], bytes.data(), bytes.size())) > 0;) {
-        outcome.screen.append(bytes.data(), static_cast<std::size_t>(length));
-    }
-    close(ends[0]);
+    outcome.screen = ReadUntilClosed(screen[0]);
+    const std::string obstacle = ReadUntilClosed(report[0]);
     waitpid(child, &outcome.status, 0);
+    if (!obstacle.empty()) {
+        throw NotRunnable(program.string() + " did not start: " + obstacle);
+    }
     outcome.files = ReadFiles();
     return outcome;
 }
@@ -141,8 +207,18 @@ std::string Difference(const Outcome& before, const Outcome& after) {
 /// Runs one trial through both builds; says what differed, if anything.
 class Comparison {
 public:
+    /// Each folder must hold both editions, in a form that runs where a trial is shut in.
     Comparison(const fs::path& before, const fs::path& after)
-        : before_(fs::absolute(before)), after_(fs::absolute(after)) {}
+        : before_(fs::absolute(before)), after_(fs::absolute(after)) {
+        for (const fs::path& folder : {before_, after_}) {
+            for (const Edition edition : {Edition::Interactive, Edition::Macro}) {
+                const fs::path program = folder / ProgramOf(edition);
+                if (const std::string why = WhyUnfit(program); !why.empty()) {
+                    throw NotRunnable(program.string() + ": " + why);
+                }
+            }
+        }
+    }
 
     void Compare(const Trial& trial, const std::string& label) {
         ++trials_;
@@ -156,9 +232,9 @@ public:
         }
     }
 
-    int Report() const {
+    ComparisonResult Report() const {
         std::cout << "compared " << trials_ << " trials, " << differing_ << " differed\n";
-        return differing_;
+        return differing_ == 0 ? BUILDS_ALIKE : BUILDS_DIFFER;
     }
 
 private:
@@ -171,8 +247,8 @@ private:
 
 }  // namespace
 
-int CompareBuilds(const fs::path& before, const fs::path& after, std::chrono::seconds duration,
-                  unsigned firstSeed) {
+ComparisonResult CompareBuilds(const fs::path& before, const fs::path& after,
+                               std::chrono::seconds duration, unsigned firstSeed) try {
     Comparison comparison(before, after);
     std::vector<Script> scripts[2];
     for (const Edition edition : {Edition::Interactive, Edition::Macro}) {
@@ -192,6 +268,9 @@ int CompareBuilds(const fs::path& before, const fs::path& after, std::chrono::se
                            "seed " + std::to_string(seed));
     }
     return comparison.Report();
+} catch (const NotRunnable& fault) {
+    std::cerr << "cannot compare the builds: " << fault.what() << '\n';
+    return NOT_COMPARED;
 }
 
 }  // namespace zeilwerk::fuzz

@@ -8,10 +8,14 @@
 
 namespace zeilwerk::fuzz {
 
+/// How a comparison ends, as the fuzzer's exit code.
+enum ComparisonResult { BUILDS_ALIKE = 0, BUILDS_DIFFER = 1, NOT_COMPARED = 2 };
+
 /// The sound runs of every tool, then damaged ones from `firstSeed` on until `duration` is over.
 /// Both folders hold statically linked programs, since each run is confined to its scratch folder.
-/// Returns the number of trials that differed.
-int CompareBuilds(const std::filesystem::path& before, const std::filesystem::path& after,
-                  std::chrono::seconds duration, unsigned firstSeed);
+/// A comparison in which a run cannot start proves nothing: it stops there, and says why.
+ComparisonResult CompareBuilds(const std::filesystem::path& before,
+                               const std::filesystem::path& after, std::chrono::seconds duration,
+                               unsigned firstSeed);
 
 }  // namespace zeilwerk::fuzz

@@ -1,5 +1,6 @@
 // usage: zeilwerk_fuzz macros|keys SECONDS [FIRST_SEED]
 //        zeilwerk_fuzz compare BEFORE_DIR AFTER_DIR SECONDS [FIRST_SEED]
+// A comparison ends with 0 where the builds are alike, 1 where they differ, 2 where it cannot run.
 // Runs trials with one seed after another. A seed always gives the same trial, so 0 seconds and
 // its seed repeat a fault, and leave its files in the scratch directory.
 #include <chrono>
@@ -75,9 +76,7 @@ int main(int argc, char* argv[]) {
         const int firstSeed = arguments.size() > 4 ? std::stoi(arguments[4]) : 1;
         return zeilwerk::fuzz::CompareBuilds(arguments[1], arguments[2],
                                              std::chrono::seconds(std::stoi(arguments[3])),
-                                             static_cast<unsigned>(firstSeed)) == 0
-                   ? EXIT_SUCCESS
-                   : EXIT_FAILURE;
+                                             static_cast<unsigned>(firstSeed));
     }
     if (arguments.size() < 2 || (arguments[0] != "macros" && arguments[0] != "keys")) {
         std::cerr << "usage: zeilwerk_fuzz macros|keys SECONDS [FIRST_SEED]\n"

@@ -2,9 +2,7 @@
 
 #include <fcntl.h>
 #include <pty.h>
-#include <sched.h>
 #include <sys/mman.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "confinement.h"
 #include "input_watch.h"
 #include "main/program.h"
 #include "platform/host_console.h"
@@ -20,21 +19,8 @@
 namespace zeilwerk::fuzz {
 namespace {
 
-constexpr unsigned PATIENCE_SECONDS = 60;
-constexpr rlim_t LARGEST_FILE = 4 << 20;
-
 // The sanitizers end with 1, as a program without keys does; so a sound run has its own code.
 enum ExitCode { SOUND = 100, CHANGED_INPUT, NOT_CONFINED };
-
-void ConfineToCurrentDirectory() {
-    const bool mayChangeRoot = geteuid() == 0 || unshare(CLONE_NEWUSER) == 0;
-    if (!mayChangeRoot || chroot(".") != 0 || chdir("/") != 0) {
-        _exit(NOT_CONFINED);
-    }
-    const rlimit limit{LARGEST_FILE, LARGEST_FILE};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    alarm(PATIENCE_SECONDS);
-}
 
 void TakeKeysFrom(const std::string& keys) {
     const int file = memfd_create("keys", 0);
@@ -47,7 +33,9 @@ void TakeKeysFrom(const std::string& keys) {
 [[noreturn]] void RunProgramIn(const Trial& trial, int terminal) {
     dup2(terminal, STDOUT_FILENO);
     TakeKeysFrom(trial.keys);
-    ConfineToCurrentDirectory();
+    if (!ConfineToCurrentDirectory().empty()) {
+        _exit(NOT_CONFINED);
+    }
     HostConsole host;
     InputWatch watch(host);
     console = &watch;

@@ -1,0 +1,15 @@
+// Shuts a run into its scratch folder, so that whatever a damaged trial does stays there: it sees
+// and writes nothing beyond the folder, no file it writes grows beyond 4 MB, and it is stopped
+// after a minute.
+#pragma once
+
+#include <string>
+
+namespace zeilwerk::fuzz {
+
+/// Confines the calling process to the current directory. That takes root, or else user
+/// namespaces, in one of which the process is root of its own. Returns what stood in the way, or
+/// nothing once it is confined.
+std::string ConfineToCurrentDirectory();
+
+}  // namespace zeilwerk::fuzz

@@ -1,0 +1,149 @@
+// The fuzzer's comparison of two builds, run as users run it, on stand-ins for the two editions: it
+// tells builds that differ from builds alike, and refuses to call builds alike where nothing ran.
+#include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <regex>
+
+#include "support/sandbox.h"
+#include "support/tool_runs.h"
+
+namespace zeilwerk {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int ALIKE = 0;
+constexpr int DIFFERENT = 1;
+constexpr int NOT_COMPARED = 2;
+
+struct Comparison {
+    int exitCode;
+    std::string output;  ///< what it says on both its outputs
+};
+
+/// Refuses the calls that shut a run into its folder, as a system does to a user who may not.
+void ForbidConfinement() {
+    sock_filter rules[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_chroot, 2, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_unshare, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
+    };
+    const sock_fprog filter{.len = std::size(rules), .filter = rules};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+        prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0) {
+        _exit(EXIT_FAILURE);
+    }
+}
+
+enum class Confinement { Allowed, Forbidden };
+
+Comparison Compare(const std::string& before, const std::string& after,
+                   Confinement confinement = Confinement::Allowed) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const int output = open("../output", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(output, STDOUT_FILENO);
+        dup2(output, STDERR_FILENO);
+        if (confinement == Confinement::Forbidden) {
+            ForbidConfinement();
+        }
+        execl(FUZZER, FUZZER, "compare", before.c_str(), after.c_str(), "0", nullptr);
+        _exit(EXIT_FAILURE);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ContentsOf("../output")};
+}
+
+/// A folder with these programs in it, under the names of the two editions.
+std::string Build(const std::string& name, const fs::path& interactive, const fs::path& macro) {
+    fs::create_directory(name);
+    fs::copy_file(interactive, fs::path(name) / "zeilwerk");
+    fs::copy_file(macro, fs::path(name) / "zeilwmak");
+    return name;
+}
+
+std::string GoodBuild(const std::string& name) {
+    return Build(name, STAND_IN_zeilwerk, STAND_IN_zeilwmak);
+}
+
+/// The number of trials it says it compared and found to differ; -1 each where it says none.
+std::pair<int, int> Counts(const std::string& output) {
+    std::smatch match;
+    if (!std::regex_search(output, match, std::regex("compared (\\d+) trials, (\\d+) differed"))) {
+        return {-1, -1};
+    }
+    return {std::stoi(match[1]), std::stoi(match[2])};
+}
+
+class BuildComparison : public Sandbox {};
+
+TEST_F(BuildComparison, FindsTheSameBuildAlike) {
+    const Comparison result = Compare(GoodBuild("one"), GoodBuild("two"));
+    EXPECT_EQ(result.exitCode, ALIKE) << result.output;
+    const auto [trials, differing] = Counts(result.output);
+    EXPECT_GT(trials, 0) << result.output;
+    EXPECT_EQ(differing, 0) << result.output;
+}
+
+// Every trial differs, more than an exit code can count.
+TEST_F(BuildComparison, FindsEditionsSwappedDifferent) {
+    const Comparison result =
+        Compare(GoodBuild("good"), Build("swapped", STAND_IN_zeilwmak, STAND_IN_zeilwerk));
+    EXPECT_EQ(result.exitCode, DIFFERENT) << result.output;
+    const auto [trials, differing] = Counts(result.output);
+    EXPECT_GT(trials, 0) << result.output;
+    EXPECT_EQ(differing, trials) << result.output;
+}
+
+TEST_F(BuildComparison, StopsWhereARunCannotStart) {
+    WriteFile("script.sh", "#!/bin/sh\necho\n");
+    fs::permissions("script.sh", fs::perms::owner_all);
+    WriteFile("readable", ReadFile(STAND_IN_zeilwerk));  // but not to be run
+    const struct {
+        std::string after;
+        std::string says;
+    } cases[] = {
+        {"missing", "missing/zeilwerk: there is no such program"},
+        {Build("dynamic", STAND_IN_dynamic, STAND_IN_zeilwmak),
+         "dynamic/zeilwerk: it is linked dynamically, and a run shut in its scratch folder has no loader; link it with -DCMAKE_EXE_LINKER_FLAGS=-static"},
+        {Build("script", "script.sh", STAND_IN_zeilwmak),
+         "script/zeilwerk: it is no program that runs on its own"},
+        {Build("unrunnable", STAND_IN_zeilwerk, "readable"),
+         "unrunnable/zeilwmak did not start: it cannot be started in its scratch folder: Permission denied"},
+    };
+    const std::string good = GoodBuild("good");
+    for (const auto& [after, says] : cases) {
+        for (const auto& [first, second] : {std::pair(good, after), std::pair(after, good)}) {
+            const Comparison result = Compare(first, second);
+            EXPECT_EQ(result.exitCode, NOT_COMPARED) << result.output;
+            EXPECT_NE(result.output.find("cannot compare the builds: "), std::string::npos)
+                << result.output;
+            EXPECT_NE(result.output.find(says), std::string::npos) << result.output;
+            EXPECT_EQ(Counts(result.output).first, -1) << result.output;
+        }
+    }
+}
+
+TEST_F(BuildComparison, StopsWhereARunCannotBeConfined) {
+    const std::string good = GoodBuild("good");
+    const Comparison result = Compare(good, good, Confinement::Forbidden);
+    EXPECT_EQ(result.exitCode, NOT_COMPARED) << result.output;
+    EXPECT_NE(result.output.find("good/zeilwerk did not start: its run cannot be shut into its "
+                                 "scratch folder, which takes root or user namespaces"),
+              std::string::npos)
+        << result.output;
+    EXPECT_EQ(Counts(result.output).first, -1) << result.output;
+}
+
+}  // namespace
+}  // namespace zeilwerk
