@@ -1,8 +1,10 @@
 // The fuzzer's comparison of two builds, run as users run it, on stand-ins for the two editions: it
 // tells builds that differ from builds alike, and refuses to call builds alike where nothing ran.
 #include <fcntl.h>
+#include <grp.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <sched.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -44,19 +46,47 @@ void ForbidConfinement() {
     }
 }
 
-enum class Confinement { Allowed, Forbidden };
+constexpr uid_t NOBODY = 65534;
 
-Comparison Compare(const std::string& before, const std::string& after,
-                   Confinement confinement = Confinement::Allowed) {
+/// Root gives up its rights, as for a user who has none.
+void BecomeNobody() {
+    if (setgroups(0, nullptr) != 0 || setresgid(NOBODY, NOBODY, NOBODY) != 0 ||
+        setresuid(NOBODY, NOBODY, NOBODY) != 0) {
+        _exit(EXIT_FAILURE);
+    }
+}
+
+/// Whether a user without rights may make a user namespace here, where root gives them up.
+bool NobodyMayConfine() {
+    const pid_t child = fork();
+    if (child == 0) {
+        BecomeNobody();
+        _exit(unshare(CLONE_NEWUSER) == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+}
+
+enum class User { AsIs, MayNotConfine, Nobody };
+
+Comparison Compare(const std::string& before, const std::string& after, User user = User::AsIs) {
+    // Where the build lies may be closed to others.
+    const fs::path fuzzer = user == User::Nobody ? fs::absolute("../zeilwerk_fuzz") : FUZZER;
+    if (user == User::Nobody) {
+        fs::copy_file(FUZZER, fuzzer, fs::copy_options::overwrite_existing);
+    }
     const pid_t child = fork();
     if (child == 0) {
         const int output = open("../output", O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(output, STDOUT_FILENO);
         dup2(output, STDERR_FILENO);
-        if (confinement == Confinement::Forbidden) {
+        if (user == User::MayNotConfine) {
             ForbidConfinement();
+        } else if (user == User::Nobody) {
+            BecomeNobody();
         }
-        execl(FUZZER, FUZZER, "compare", before.c_str(), after.c_str(), "0", nullptr);
+        execl(fuzzer.c_str(), FUZZER, "compare", before.c_str(), after.c_str(), "0", nullptr);
         _exit(EXIT_FAILURE);
     }
     int status = 0;
@@ -136,13 +166,34 @@ TEST_F(BuildComparison, StopsWhereARunCannotStart) {
 
 TEST_F(BuildComparison, StopsWhereARunCannotBeConfined) {
     const std::string good = GoodBuild("good");
-    const Comparison result = Compare(good, good, Confinement::Forbidden);
+    const Comparison result = Compare(good, good, User::MayNotConfine);
     EXPECT_EQ(result.exitCode, NOT_COMPARED) << result.output;
     EXPECT_NE(result.output.find("good/zeilwerk did not start: its run cannot be shut into its "
                                  "scratch folder, which takes root or user namespaces"),
               std::string::npos)
         << result.output;
     EXPECT_EQ(Counts(result.output).first, -1) << result.output;
+}
+
+// Without root, each run is confined in a user namespace of its own, where the system allows one.
+TEST_F(BuildComparison, ConfinesWithoutRoot) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "the other tests of the comparison run without root already";
+    }
+    fs::permissions("..", fs::perms::others_exec, fs::perm_options::add);
+    ASSERT_EQ(chown(".", NOBODY, NOBODY), 0);
+    const Comparison result = Compare(
+        GoodBuild("good"), Build("swapped", STAND_IN_zeilwmak, STAND_IN_zeilwerk), User::Nobody);
+    if (NobodyMayConfine()) {
+        EXPECT_EQ(result.exitCode, DIFFERENT) << result.output;
+        const auto [trials, differing] = Counts(result.output);
+        EXPECT_GT(trials, 0) << result.output;
+        EXPECT_EQ(differing, trials) << result.output;
+    } else {
+        EXPECT_EQ(result.exitCode, NOT_COMPARED) << result.output;
+        EXPECT_NE(result.output.find("which takes root or user namespaces"), std::string::npos)
+            << result.output;
+    }
 }
 
 }  // namespace
