@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Where a run cannot start, or would not run as it should.
+/// Where a run cannot start, nothing that follows could be compared.
 class NotRunnable : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -73,8 +73,7 @@ std::string WhyUnfit(const fs::path& program) {
             return "it is damaged";
         }
         if (part.p_type == PT_INTERP) {
-            return std::string(
-                       "it is linked dynamically, and a run shut in its scratch folder has no loader; ") +
+            return std::string("it is linked dynamically, and a confined run has no loader; ") +
                    STATIC_LINKING;
         }
     }
@@ -104,9 +103,8 @@ std::string WhyUnfit(const fs::path& program) {
     const int nothing = open("/dev/null", O_WRONLY);
     dup2(nothing, STDERR_FILENO);
     if (const std::string obstacle = ConfineToCurrentDirectory(); !obstacle.empty()) {
-        GiveUp(report, "its run cannot be shut into its scratch folder, which takes root or user "
-                       "namespaces (" +
-                           obstacle + ")");
+        const std::string need = "it cannot be confined to its scratch folder, which takes root";
+        GiveUp(report, need + " or user namespaces (" + obstacle + ")");
     }
 
     const std::vector<std::string> arguments = ArgumentsOf(trial);

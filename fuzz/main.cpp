@@ -1,8 +1,8 @@
 // usage: zeilwerk_fuzz macros|keys SECONDS [FIRST_SEED]
 //        zeilwerk_fuzz compare BEFORE_DIR AFTER_DIR SECONDS [FIRST_SEED]
-// A comparison ends with 0 where the builds are alike, 1 where they differ, 2 where it cannot run.
 // Runs trials with one seed after another. A seed always gives the same trial, so 0 seconds and
-// its seed repeat a fault, and leave its files in the scratch directory.
+// its seed repeat a fault, and leave its files in the scratch directory. A comparison ends with 0
+// where the builds are alike, 1 where they differ, and 2 where it cannot run them.
 #include <chrono>
 #include <cstdlib>
 #include <iostream>

@@ -145,7 +145,7 @@ TEST_F(BuildComparison, StopsWhereARunCannotStart) {
     } cases[] = {
         {"missing", "missing/zeilwerk: there is no such program"},
         {Build("dynamic", STAND_IN_dynamic, STAND_IN_zeilwmak),
-         "dynamic/zeilwerk: it is linked dynamically, and a run shut in its scratch folder has no loader; link it with -DCMAKE_EXE_LINKER_FLAGS=-static"},
+         "dynamic/zeilwerk: it is linked dynamically, and a confined run has no loader; link it with -DCMAKE_EXE_LINKER_FLAGS=-static"},
         {Build("script", "script.sh", STAND_IN_zeilwmak),
          "script/zeilwerk: it is no program that runs on its own"},
         {Build("unrunnable", STAND_IN_zeilwerk, "readable"),
@@ -168,7 +168,7 @@ TEST_F(BuildComparison, StopsWhereARunCannotBeConfined) {
     const std::string good = GoodBuild("good");
     const Comparison result = Compare(good, good, User::MayNotConfine);
     EXPECT_EQ(result.exitCode, NOT_COMPARED) << result.output;
-    EXPECT_NE(result.output.find("good/zeilwerk did not start: its run cannot be shut into its "
+    EXPECT_NE(result.output.find("good/zeilwerk did not start: it cannot be confined to its "
                                  "scratch folder, which takes root or user namespaces"),
               std::string::npos)
         << result.output;
