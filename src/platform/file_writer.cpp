@@ -28,17 +28,19 @@ FileWriter::~FileWriter() {
 void FileWriter::WriteWholeLine(std::string_view text) {
     Flush();
     const Count start = file_.Size();
+    const Count reachedBefore = reached_;
     try {
         WriteLine(text);
         Flush();
     } catch (const RunTimeError&) {
         file_.Truncate(start);
+        reached_ = reachedBefore;
         throw;
     }
 }
 
 void FileWriter::Flush() {
-    file_.Write({buffer_.data(), std::exchange(used_, 0)});
+    WriteToFile({buffer_.data(), std::exchange(used_, 0)});
 }
 
 void FileWriter::Close() {
@@ -57,9 +59,19 @@ void FileWriter::WritePastBuffer(std::string_view bytes) {
         Flush();
     }
     if (bytes.size() >= BUFFER_SIZE / 2) {
-        file_.Write(bytes);
+        WriteToFile(bytes);
     } else {
         Write(bytes);
+    }
+}
+
+// The bytes are counted as the file takes them, so that an error leaves the count where the file
+// ends.
+void FileWriter::WriteToFile(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const std::size_t written = file_.WriteSome(bytes);
+        reached_ += static_cast<Count>(written);
+        bytes.remove_prefix(written);
     }
 }
 

@@ -1,5 +1,7 @@
 // Buffered output to a file. Only Close tells that everything was written, so call it before any
 // message of success. A writer that is abandoned, by Esc or an error, keeps what it was given.
+// After an error it still tells how much of what it was given is in the file: a write that fails
+// may have been taken in part.
 #pragma once
 
 #include <algorithm>
@@ -48,15 +50,20 @@ public:
     void Flush();
     void Close();
 
+    /// How many of the bytes given have reached the file so far, not counting those still held.
+    Count Reached() const { return reached_; }
+
 private:
     static constexpr std::size_t BUFFER_SIZE = 64 * 1024;
 
     FileWriter(const HostPath& path, Channel channel, Mode mode);
     void WritePastBuffer(std::string_view bytes);
+    void WriteToFile(std::string_view bytes);
 
     OpenFile file_;
     std::vector<char> buffer_;
     std::size_t used_ = 0;
+    Count reached_ = 0;
 };
 
 }  // namespace zeilwerk

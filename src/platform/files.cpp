@@ -243,11 +243,8 @@ std::size_t OpenFile::ReadAt(Count offset, std::span<char> buffer) const {
         Checked(pread(descriptor_, buffer.data(), buffer.size(), offset)));
 }
 
-void OpenFile::Write(std::string_view bytes) const {
-    while (!bytes.empty()) {
-        const ssize_t written = Checked(write(descriptor_, bytes.data(), bytes.size()));
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
+std::size_t OpenFile::WriteSome(std::string_view bytes) const {
+    return static_cast<std::size_t>(Checked(write(descriptor_, bytes.data(), bytes.size())));
 }
 
 void OpenFile::Truncate(Count length) const {

@@ -69,6 +69,36 @@ TEST_F(Files, PiecesOfEverySizeLandInOrder) {
     EXPECT_TRUE(ReadFile("ZIEL") == expected);
 }
 
+// What the writer holds back and a write that the disk takes only in part are not counted as
+// written; a whole line that does not fit is taken back.
+TEST_F(Files, AFullDiskLeavesTheCountOfWhatReachedTheFile) {
+    const std::string before = "alt\r\n";
+    for (const rlim_t limit : {5, 6, 7, 65'541, 65'542, 100'000, 255'543}) {
+        WriteFile("ZIEL", before);
+        FileWriter file(EXTRA_CHANNEL, "ZIEL", FileWriter::Mode::Append);
+        int error = 0;
+        {
+            const FullDisk disk(limit);
+            error = ErrorOf([&file] {
+                for (const std::size_t size : {1, 65'535, 3, 40'000, 150'000}) {
+                    file.Write(std::string(size, 'x'));
+                }
+                file.Close();
+            });
+        }
+        EXPECT_EQ(error, 61) << limit;
+        EXPECT_EQ(file.Reached() + before.size(), limit) << limit;
+        EXPECT_EQ(ReadFile("ZIEL").size(), limit) << limit;
+    }
+
+    FileWriter file(EXTRA_CHANNEL, "LINES");
+    const FullDisk disk(10);
+    file.WriteWholeLine("12345");
+    EXPECT_EQ(ErrorOf([&file] { file.WriteWholeLine("12345"); }), 61);
+    EXPECT_EQ(file.Reached(), 7);
+    EXPECT_EQ(ReadFile("LINES"), "12345\r\n");
+}
+
 TEST_F(Files, NoFileIsWrittenThroughTwoChannels) {
     const std::string twins[] = {"NEU.ASC", "c:\\neu.asc"};
     EXPECT_EQ(ErrorOf([&] { RequireSafeOutputs(twins); }), 55);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <random>
+#include <utility>
 
 #include "support/sandbox.h"
 
@@ -61,25 +62,67 @@ TEST_F(SplitJoinMix, AJoinShowsTheLineOfEachPartAsFarAsItIsCopied) {
     EXPECT_EQ(ReadFile("BIN.NEU").size(), 5'000'015);
 }
 
-// The target fails only when it is closed, once every part has been read: the row still names
-// the last part and its last line.
+// The target fails only when it is closed, once every part has been read: the row names the part
+// in which the target ends, and its line there.
 TEST_F(SplitJoinMix, AfterAWriteErrorTheRowTellsHowFarTheJoinHadCome) {
     WriteFile("TEXT.TXT", Times(300, "abcdefgh\r\n") + Times(12, "abc\r\n"));
     const FullDisk disk(2048);
     Replay({"7", "5", "Z", "B", "1", "TEXT.TXT", "5", "W", "B", "9", "9"});
     EXPECT_EQ(ScreenWith("Disk voll").RowText(22),
-              "        Datei BIN.004 : Zeilen-Nr. 13  >> BIN.NEU");
+              "        Datei BIN.003 : Zeilen-Nr. 5  >> BIN.NEU");
 }
 
-// A full disk stops the join within its first part, before any refresh was due, and after two
-// blocks of 256 KiB.
-TEST_F(SplitJoinMix, AWriteErrorWithinAPartLeavesTheRowAtTheLastBlockWritten) {
-    WriteFile("BIN.001", Times(250'000, "abc\n"));
-    const FullDisk disk(600'000);
-    Script().refreshDue = false;
-    RunInteractive(OPEN + Function("w") + Kind("b"));
-    EXPECT_EQ(ScreenWith("Disk voll").RowText(22),
-              "        Datei BIN.001 : Zeilen-Nr. 131073  >> BIN.NEU");
+// At a full disk the row shows what a copy byte by byte would show when it stopped: the last part
+// of which a line end reached the target, and the line after it, however much the writer held
+// back or a failing write took.
+TEST_F(SplitJoinMix, AfterAFullDiskTheRowGoesByTheLineEndsInTheTarget) {
+    const std::string lines = Times(10'000, "12345678\r\n");  // 100,000 bytes
+    const std::string row = "        Datei ";
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> parts;
+        std::string before;  // in ASC.NEU already
+        rlim_t limit;
+        std::string rowShown;
+    };
+    const Case cases[] = {
+        // The buffer holds the first part and the end of the second when the third is written.
+        {{{"ASC.001", lines.substr(0, 40'000)},
+          {"ASC.002", lines.substr(0, 40'000)},
+          {"ASC.003", lines.substr(0, 40'000)}},
+         "",
+         100'000,
+         row + "ASC.003 : Zeilen-Nr. 2001  >> ASC.NEU"},
+        // Within the second block of a large part, behind a short one.
+        {{{"ASC.001", "ab\r\ncd\r\n"}, {"ASC.002", lines + lines + lines + lines}},
+         "",
+         300'000,
+         row + "ASC.002 : Zeilen-Nr. 30000  >> ASC.NEU"},
+        // Within the first block of the only part.
+        {{{"ASC.001", lines}}, "", 50'000, row + "ASC.001 : Zeilen-Nr. 5001  >> ASC.NEU"},
+        // Within a part before its first line end.
+        {{{"ASC.001", lines.substr(0, 100)}, {"ASC.002", "kein Zeilenende"}},
+         "",
+         105,
+         row + "ASC.001 : Zeilen-Nr. 11  >> ASC.NEU"},
+        // Before any of the join.
+        {{{"ASC.001", lines.substr(0, 100)}}, "alt", 3, ""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.rowShown);
+        for (const auto& [name, bytes] : test.parts) {
+            WriteFile(name, bytes);
+        }
+        WriteFile("ASC.NEU", test.before);
+        {
+            const FullDisk disk(test.limit);
+            RunInteractive(OPEN + Function("w") + Kind("a"));
+        }
+        EXPECT_EQ(ScreenWith("Disk voll").RowText(22), test.rowShown);
+        EXPECT_EQ(ReadFile("ASC.NEU").size(), test.limit);
+        for (const auto& [name, bytes] : test.parts) {
+            std::filesystem::remove(name);
+        }
+    }
 }
 
 TEST_F(SplitJoinMix, APartThatCannotBeReadIsReportedAndAddsNothing) {
