@@ -1,6 +1,7 @@
 #include "file_output/file_output.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "dialogue/copy_name.h"
@@ -13,6 +14,7 @@
 #include "file_output/formatting_pass.h"
 #include "file_output/output_format_dialogue.h"
 #include "file_output/text_viewer.h"
+#include "platform/drives.h"
 #include "platform/printer.h"
 
 namespace zeilwerk {
@@ -31,14 +33,23 @@ bool NameTarget(OutputDevice device, std::string_view temporaryName) {
     return true;
 }
 
-// What a run writes beside the target of its pass is checked by that pass once it has opened the
-// source, so that a missing source is reported as such, and before any of it is created.
+// What a run writes beside the target of its pass must be neither its source nor the target.
 void RequirePrintoutBesideCopy() {
     RequireSafePrintout(std::array{shared.copyFileName});
 }
 
 void RequireScreenFileBesideCopy() {
     RequireSafeOutputs(std::array{shared.copyFileName, std::string(EXTRACTED_SCREEN_FILE)});
+}
+
+// The check comes before the pass shows anything, as a refusal should. A source that is not there
+// is left to the pass to report as not found, for the check would refuse its name as the file
+// that it names once created. The pass checks again once it has opened the source, before any
+// output is created.
+void RequireBeforePass(const std::function<void()>& requireOutputs) {
+    if (requireOutputs && FileExists(shared.sourceFileName)) {
+        requireOutputs();
+    }
 }
 
 void DeleteAndForget(std::string& fileName) {
@@ -117,9 +128,11 @@ void OutputTextFile(OutputDevice device) {
     if (!PauseBeforeFormatting()) {
         return;
     }
+    const std::function<void()> requireOutputs =
+        device == OutputDevice::Printer ? RequirePrintoutBesideCopy : nullptr;
+    RequireBeforePass(requireOutputs);
     format.lastLine =
-        FormatFileForOutput(shared.sourceFileName, shared.copyFileName, format,
-                            device == OutputDevice::Printer ? RequirePrintoutBesideCopy : nullptr);
+        FormatFileForOutput(shared.sourceFileName, shared.copyFileName, format, requireOutputs);
 
     SetColours(BRIGHT_WHITE, CYAN);
     BlankRows(6, LAST_WORK_ROW);
@@ -141,10 +154,13 @@ void OutputBinaryFile(OutputDevice device) {
     if (!NameTarget(device, EXTRACTED_TEXT_FILE)) {
         return;
     }
+    const std::function<void()> requireOutputs =
+        device == OutputDevice::Screen    ? RequireScreenFileBesideCopy
+        : device == OutputDevice::Printer ? RequirePrintoutBesideCopy
+                                          : nullptr;
+    RequireBeforePass(requireOutputs);
     shared.callContext = CONTEXT_BINARY_TO_ASCII;
-    ExtractReadableText(device == OutputDevice::Screen    ? RequireScreenFileBesideCopy
-                        : device == OutputDevice::Printer ? RequirePrintoutBesideCopy
-                                                          : nullptr);
+    ExtractReadableText(requireOutputs);
 
     switch (device) {
     case OutputDevice::Screen:

@@ -157,6 +157,26 @@ TEST_F(FileOutputMenu, NoPrintoutGoesIntoItsSourceOrItsTemporaryFile) {
     }
 }
 
+// A refusal comes before the pass shows anything: the formatter's bar has not taken the pause's
+// colours from the blanks of the status line, and the extraction has not announced its source.
+TEST_F(FileOutputMenu, ASourceIsRefusedBeforeThePassShowsAnything) {
+    WriteFile("DRUCKER.PRN", "frühere Ausdrucke\r\n");
+    WriteFile("TEMPLIST.~AT", TEXT);
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {TEXT_TO_PRINTER + Source("drucker.prn") + DEFAULT_FORMAT + ANY,
+         "                Datei <C:\\DRUCKER.PRN> bereit zur Bearbeitung !", "12 on 0"},
+        {BINARY_TO_PRINTER + Source("drucker.prn"), "", "0 on 7"},
+        {BINARY_TO_SCREEN + Source("templist.~at"), "", "0 on 7"},
+    };
+    for (const auto& [script, pauseRow, blankColours] : cases) {
+        RunInteractive(script + ANY + "9");
+        const Screen refusal = ScreenWith("Ungültiger Datei-Name");
+        EXPECT_EQ(refusal.RowText(24), pauseRow) << script;
+        EXPECT_EQ(ColoursAt(refusal, 25, 1), blankColours) << script;
+        EXPECT_EQ(ColoursAt(refusal, 25, 80), blankColours) << script;
+    }
+}
+
 // Only a macro names a source that is not there. That is told before any output is looked at.
 TEST_F(FileOutputMenu, AMissingSourceIsNotFoundWhateverItIsCalled) {
     std::filesystem::remove("a.txt");
