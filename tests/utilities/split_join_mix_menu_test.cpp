@@ -107,20 +107,24 @@ TEST_F(SplitJoinMix, AfterAFullDiskTheRowGoesByTheLineEndsInTheTarget) {
         // Before any of the join.
         {{{"ASC.001", lines.substr(0, 100)}}, "alt", 3, ""},
     };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.rowShown);
-        for (const auto& [name, bytes] : test.parts) {
-            WriteFile(name, bytes);
-        }
-        WriteFile("ASC.NEU", test.before);
-        {
-            const FullDisk disk(test.limit);
-            RunInteractive(OPEN + Function("w") + Kind("a"));
-        }
-        EXPECT_EQ(ScreenWith("Disk voll").RowText(22), test.rowShown);
-        EXPECT_EQ(ReadFile("ASC.NEU").size(), test.limit);
-        for (const auto& [name, bytes] : test.parts) {
-            std::filesystem::remove(name);
+    // Whether the row was drawn as the join went, or the disk filled before any refresh was due.
+    for (const bool refreshDue : {true, false}) {
+        Script().refreshDue = refreshDue;
+        for (const Case& test : cases) {
+            SCOPED_TRACE(test.rowShown);
+            for (const auto& [name, bytes] : test.parts) {
+                WriteFile(name, bytes);
+            }
+            WriteFile("ASC.NEU", test.before);
+            {
+                const FullDisk disk(test.limit);
+                RunInteractive(OPEN + Function("w") + Kind("a"));
+            }
+            EXPECT_EQ(ScreenWith("Disk voll").RowText(22), test.rowShown) << refreshDue;
+            EXPECT_EQ(ReadFile("ASC.NEU").size(), test.limit);
+            for (const auto& [name, bytes] : test.parts) {
+                std::filesystem::remove(name);
+            }
         }
     }
 }
