@@ -84,15 +84,10 @@ PieceScan ScanPiece(const char* bytes) {
     return {lineEnds, loneLf != 0};
 }
 
-/// Whether so many bytes from an offset on hold a CR that surely ends a line: one that follows
+/// Whether bytes behind the first of them hold a CR that surely ends a line: one that follows
 /// neither an LF nor a NUL, which is dropped and may hide one.
-bool HoldsSureLineEnd(const OpenFile& file, Count offset, std::size_t length,
-                      std::vector<char>& bytes) {
-    // The byte before them is read too; before the file's first byte, a line has ended.
-    bytes.assign(length + 1, CR);
-    const std::size_t held = offset == 0 ? file.ReadAt(0, {bytes.data() + 1, length}) + 1
-                                         : file.ReadAt(offset - 1, bytes);
-    for (std::size_t index = 1; index < held; ++index) {
+bool HoldsSureLineEnd(std::string_view bytes) {
+    for (std::size_t index = 1; index < bytes.size(); ++index) {
         if (bytes[index] == CR && bytes[index - 1] != LF && bytes[index - 1] != '\0') {
             return true;
         }
@@ -100,19 +95,49 @@ bool HoldsSureLineEnd(const OpenFile& file, Count offset, std::size_t length,
     return false;
 }
 
+/// So many bytes from an offset on, or fewer at the end of the file, behind the byte before them;
+/// before the file's first byte, a line has ended.
+std::string_view ReadAfterByteBefore(const OpenFile& file, Count offset, std::size_t length,
+                                     std::vector<char>& bytes) {
+    bytes.resize(length + 1);
+    if (offset == 0) {
+        bytes[0] = CR;
+        return {bytes.data(), file.ReadAt(0, {bytes.data() + 1, length}) + 1};
+    }
+    return {bytes.data(), file.ReadAt(offset - 1, bytes)};
+}
+
 }  // namespace
 
 // The file is looked at in stretches of 16 KiB at fixed places. A line that begins in one stretch
 // and ends in the next is shorter than the longest line; so a line can be too long only where a
 // whole stretch holds no line end. The end of the file ends the last line.
+//
+// A read costs far more than the few bytes it brings, so one read glances at two stretches where
+// they meet, at the end of the one and the start of the other; nearly every file holds a line end
+// in so many bytes. Only a stretch without one there is read whole.
 bool LineReader::SurelyHoldsNoLongLine() const {
     constexpr Count STRETCH = (MAX_TEXT_LENGTH + 1) / 2;
-    constexpr std::size_t GLANCE = 256;  // some lines of text
-    const Count size = bytes_.Size();
-    std::vector<char> bytes;
-    for (Count start = 0; start + STRETCH <= size; start += STRETCH) {
-        if (!HoldsSureLineEnd(bytes_.File(), start, GLANCE, bytes) &&
-            !HoldsSureLineEnd(bytes_.File(), start, STRETCH, bytes)) {
+    constexpr std::size_t GLANCE = 128;  // a few lines of text
+    const Count stretches = bytes_.Size() / STRETCH;
+    std::vector<char> glanced;
+    std::vector<char> whole;
+    const auto stretchHoldsSureLineEnd = [&](Count stretch) {
+        return HoldsSureLineEnd(
+            ReadAfterByteBefore(bytes_.File(), stretch * STRETCH, STRETCH, whole));
+    };
+    for (Count first = 0; first < stretches; first += 2) {
+        const Count meeting = (first + 1) * STRETCH;
+        const bool hasSecond = first + 1 < stretches;
+        const std::string_view seen =
+            ReadAfterByteBefore(bytes_.File(), meeting - static_cast<Count>(GLANCE),
+                                (hasSecond ? 2 : 1) * GLANCE, glanced);
+        if (!HoldsSureLineEnd(seen.substr(0, GLANCE + 1)) && !stretchHoldsSureLineEnd(first)) {
+            return false;
+        }
+        // The second glance begins with the last byte of the first.
+        if (hasSecond && !HoldsSureLineEnd(seen.substr(std::min(GLANCE, seen.size()))) &&
+            !stretchHoldsSureLineEnd(first + 1)) {
             return false;
         }
     }

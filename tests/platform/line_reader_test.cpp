@@ -263,5 +263,80 @@ TEST_F(LineInput, SkipsLinesJustAsItReadsThem) {
     }
 }
 
+// Whether a line can be too long is told by the stretches of 16 KiB at fixed places: where each of
+// them holds a CR that surely ends a line, none can. The reader glances at two stretches where
+// they meet, 128 bytes on either side, and reads a stretch whole only where it sees no line end
+// there. In these sources every whole stretch has one line end of its own amid it, but for at most
+// one, and an oddity stands at each edge of a glance; the reader must decide as the rule does.
+constexpr std::size_t NO_LONG_LINE_STRETCH = 16 * 1024;
+constexpr std::size_t NO_LONG_LINE_GLANCE = 128;
+
+/// The rule, a stretch at a time: a CR behind a byte other than LF or NUL, which line input drops
+/// and which may hide an LF; before the first byte, a line has ended.
+bool EveryStretchHoldsSureLineEnd(std::string_view bytes) {
+    for (std::size_t start = 0; start + NO_LONG_LINE_STRETCH <= bytes.size();
+         start += NO_LONG_LINE_STRETCH) {
+        bool holds = false;
+        for (std::size_t index = start; index < start + NO_LONG_LINE_STRETCH; ++index) {
+            holds = holds || (bytes[index] == CR &&
+                              (index == 0 || (bytes[index - 1] != LF && bytes[index - 1] != '\0')));
+        }
+        if (!holds) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST_F(LineInput, TellsThatNoLineIsTooLongAsEveryStretchShowsWhereverAnOddityStands) {
+    constexpr std::size_t S = NO_LONG_LINE_STRETCH;
+    constexpr std::size_t G = NO_LONG_LINE_GLANCE;
+    // The glances meet at S and 3 S; the last byte of each, the bytes before and behind them, and
+    // the edge of a stretch where none meet.
+    constexpr std::size_t EDGES[] = {
+        0, S - G - 1, S - G, S, S + G, 2 * S, 3 * S - G - 1, 3 * S - G, 3 * S, 3 * S + G, 4 * S};
+    int decided[2] = {0, 0};
+    // With three whole stretches and a short one, or four whole ones.
+    for (const std::size_t size : {3 * S + 300, 4 * S}) {
+        for (const Oddity& oddity : Oddities()) {
+            for (const std::size_t mark : oddity.marks) {
+                for (const std::size_t edge : EDGES) {
+                    for (std::size_t offset = std::max<std::size_t>(edge, 2) - 2;
+                         offset <= edge + 2; ++offset) {
+                        // The stretch without a line end of its own: none, or one of those beside
+                        // the edge.
+                        for (const std::size_t bare : {4 * S, (offset - 1) / S, offset / S}) {
+                            std::string bytes(size, 'z');
+                            for (std::size_t amid = S / 2; amid + 1 < size; amid += S) {
+                                if (amid / S != bare) {
+                                    bytes.replace(amid, 2, LINE_END);
+                                }
+                            }
+                            // The oddity's mark at the offset; what would lie before the file's
+                            // start is left out.
+                            const std::size_t skipped = mark > offset ? mark - offset : 0;
+                            const std::size_t start = offset + skipped - mark;
+                            const std::string_view line =
+                                std::string_view(oddity.line).substr(skipped);
+                            bytes.resize(std::max(bytes.size(), start + line.size()), 'z');
+                            bytes.replace(start, line.size(), line);
+                            WriteFile("T", bytes);
+                            const bool expected = EveryStretchHoldsSureLineEnd(bytes);
+                            ++decided[expected ? 1 : 0];
+                            ASSERT_EQ(LineReader(SOURCE_CHANNEL, "T").SurelyHoldsNoLongLine(),
+                                      expected)
+                                << oddity.what << ", byte " << mark << " at " << offset << ", size "
+                                << size << ", stretch " << bare << " bare";
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // Both answers are given often, so neither can be right by chance.
+    EXPECT_GT(decided[0], 500);
+    EXPECT_GT(decided[1], 500);
+}
+
 }  // namespace
 }  // namespace zeilwerk
