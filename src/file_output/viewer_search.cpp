@@ -1,9 +1,9 @@
 #include "file_output/viewer_search.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "file_output/display_line.h"
@@ -17,26 +17,34 @@ namespace {
 constexpr ByteTable<char> AS_COMPARED =
     Tabulate([](char byte) { return ToUpper(DisplayedByte(byte)); });
 
-/// The bytes that are compared as one character of the term: up to four, repeated to fill the
-/// places, or any byte at all for a character with more.
+/// The bytes that are compared as one character of the term, as the bits they share: any byte
+/// with those bits may be one of them, whatever its other bits. A letter and its capital differ in
+/// one bit, so for most characters these are just their spellings; for others a few more bytes,
+/// which the comparison of the whole term then rules out. A character that no byte spells is
+/// looked for as a NUL, for which a block is searched line by line anyway.
 struct Spellings {
-    static constexpr std::size_t MOST = 4;
-
     explicit Spellings(char character) {
+        std::optional<unsigned char> first;
         for (int code = 0; code <= MAX_CODE; ++code) {
             if (AS_COMPARED[ByteWithCode(code)] == character) {
-                bytes[count++ % MOST] = ByteWithCode(code);
+                const auto byte = static_cast<unsigned char>(code);
+                first = first.value_or(byte);
+                free |= static_cast<unsigned char>(byte ^ *first);
             }
         }
-        anyByte = count > MOST;
-        for (std::size_t place = count; place < MOST; ++place) {
-            bytes[place] = bytes[0];
-        }
+        shared = static_cast<unsigned char>(first.value_or(0) | free);
     }
 
-    std::array<char, MOST> bytes{};
-    std::size_t count = 0;
-    bool anyByte = false;
+    /// All bits or none: a byte rather than a truth value, so that nothing branches where many
+    /// bytes are looked at in one step.
+    unsigned char MayBe(char byte) const {
+        return (static_cast<unsigned char>(byte) | free) == shared ? ALL_BITS : 0;
+    }
+
+    static constexpr unsigned char ALL_BITS = 0xFF;
+
+    unsigned char free = 0;    ///< the bits in which its spellings differ
+    unsigned char shared = 0;  ///< the others, with the free bits set
 };
 
 /// Places that are tried together: a first look at all of them is one plain loop over a fixed
@@ -52,30 +60,20 @@ struct Landmarks {
     std::size_t toLast;
 };
 
-/// The first group of places, from one on, that holds the term's first, middle and last character
-/// at the right distances; `groups` if there is none. Each is compared with the first so many of
-/// its spellings. A term of two characters has no middle to look at.
-template <std::size_t COMPARED, bool HAS_MIDDLE>
+/// The first group of places, from one on, that may hold the term's first, middle and last
+/// character at the right distances; `groups` if there is none. A term of two characters has no
+/// middle to look at.
+template <bool HAS_MIDDLE>
 std::size_t GroupWithLandmarks(std::string_view block, std::size_t group, std::size_t groups,
                                const Landmarks& term) {
-    // Bytes rather than truth values, so that nothing in the loop branches.
-    const auto isSpelling = [](char byte, const Spellings& character) {
-        bool is = character.anyByte;
-        for (std::size_t spelling = 0; spelling < COMPARED; ++spelling) {
-            is |= byte == character.bytes[spelling];
-        }
-        return static_cast<unsigned char>(is);
-    };
-    const auto isMiddle = [&](char byte) {
-        return HAS_MIDDLE ? isSpelling(byte, term.middle) : static_cast<unsigned char>(1);
-    };
     for (; group < groups; ++group) {
         const char* const places = block.data() + group * GROUP;
         unsigned char found = 0;
         for (std::size_t place = 0; place < GROUP; ++place) {
-            found |= static_cast<unsigned char>(isSpelling(places[place], term.first) &
-                                                isMiddle(places[place + term.toMiddle]) &
-                                                isSpelling(places[place + term.toLast], term.last));
+            const unsigned char middle =
+                HAS_MIDDLE ? term.middle.MayBe(places[place + term.toMiddle]) : Spellings::ALL_BITS;
+            found |= static_cast<unsigned char>(term.first.MayBe(places[place]) & middle &
+                                                term.last.MayBe(places[place + term.toLast]));
         }
         if (found != 0) {
             break;
@@ -86,19 +84,6 @@ std::size_t GroupWithLandmarks(std::string_view block, std::size_t group, std::s
 
 using LandmarkSearch = std::size_t (*)(std::string_view, std::size_t, std::size_t,
                                        const Landmarks&);
-
-/// The search that compares no more spellings than the landmarks need.
-LandmarkSearch LandmarkSearchFor(const Landmarks& term) {
-    const std::size_t most = std::max({term.first.count, term.middle.count, term.last.count});
-    if (term.toMiddle == 0) {
-        return most <= 1   ? GroupWithLandmarks<1, false>
-               : most <= 2 ? GroupWithLandmarks<2, false>
-                           : GroupWithLandmarks<Spellings::MOST, false>;
-    }
-    return most <= 1   ? GroupWithLandmarks<1, true>
-           : most <= 2 ? GroupWithLandmarks<2, true>
-                       : GroupWithLandmarks<Spellings::MOST, true>;
-}
 
 /// An empty term has none, and is found anywhere.
 Landmarks LandmarksOf(std::string_view term) {
@@ -116,7 +101,8 @@ public:
     explicit TermFinder(std::string_view term)
         : term_(ToUpper(term)),
           landmarks_(LandmarksOf(term_)),
-          groupWithLandmarks_(LandmarkSearchFor(landmarks_)) {}
+          groupWithLandmarks_(landmarks_.toMiddle == 0 ? GroupWithLandmarks<false>
+                                                       : GroupWithLandmarks<true>) {}
 
     std::optional<std::size_t> FindIn(std::string_view line) const {
         const auto hit = std::search(line.begin(), line.end(), term_.begin(), term_.end(), IsAlike);
