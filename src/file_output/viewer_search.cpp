@@ -49,7 +49,7 @@ struct Spellings {
 
 /// Places that are tried together: a first look at all of them is one plain loop over a fixed
 /// count, which the compiler turns into one that compares many bytes at once.
-constexpr std::size_t GROUP = 64;
+constexpr std::size_t GROUP = 128;
 
 /// Three characters of the term, with their distances from its start.
 struct Landmarks {
