@@ -94,7 +94,7 @@ const Rows ROWS{
     Extraction("file output: words from text", SampleText(), 0xD9704FA9832BB5E1),
     Extraction("file output: words from binary", RandomBytes(), 0x2DDFE3282250EE43),
     VainSearch("file output: vain search in 256 MB", "Wetterlage", 1.0, 0xC0CF5BA102C1D79E),
-    VainSearch("file output: vain search, short term", "p)", 1.5, 0x865F9078F2D2750B),
+    VainSearch("file output: vain search, short term", "p)", 1.0, 0x865F9078F2D2750B),
     Paging("file output: paging 1 MB", EXPRESS_VIEW, TextOfSize("KLEIN.TXT", 1),
            0x97E78701E7BB946C),
     Paging("file output: paging 256 MB", EXPRESS_VIEW, LARGE_TEXT, 0xFE26A58B353642F1),
