@@ -118,7 +118,7 @@ std::string_view ReadAfterByteBefore(const OpenFile& file, Count offset, std::si
 // in so many bytes. Only a stretch without one there is read whole.
 bool LineReader::SurelyHoldsNoLongLine() const {
     constexpr Count STRETCH = (MAX_TEXT_LENGTH + 1) / 2;
-    constexpr std::size_t GLANCE = 128;  // a few lines of text
+    constexpr std::size_t GLANCE = 256;  // some lines of text
     const Count stretches = bytes_.Size() / STRETCH;
     std::vector<char> glanced;
     std::vector<char> whole;

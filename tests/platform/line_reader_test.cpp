@@ -265,11 +265,11 @@ TEST_F(LineInput, SkipsLinesJustAsItReadsThem) {
 
 // Whether a line can be too long is told by the stretches of 16 KiB at fixed places: where each of
 // them holds a CR that surely ends a line, none can. The reader glances at two stretches where
-// they meet, 128 bytes on either side, and reads a stretch whole only where it sees no line end
+// they meet, 256 bytes on either side, and reads a stretch whole only where it sees no line end
 // there. In these sources every whole stretch has one line end of its own amid it, but for at most
 // one, and an oddity stands at each edge of a glance; the reader must decide as the rule does.
 constexpr std::size_t NO_LONG_LINE_STRETCH = 16 * 1024;
-constexpr std::size_t NO_LONG_LINE_GLANCE = 128;
+constexpr std::size_t NO_LONG_LINE_GLANCE = 256;
 
 /// The rule, a stretch at a time: a CR behind a byte other than LF or NUL, which line input drops
 /// and which may hide an LF; before the first byte, a line has ended.
@@ -291,6 +291,7 @@ bool EveryStretchHoldsSureLineEnd(std::string_view bytes) {
 TEST_F(LineInput, TellsThatNoLineIsTooLongAsEveryStretchShowsWhereverAnOddityStands) {
     constexpr std::size_t S = NO_LONG_LINE_STRETCH;
     constexpr std::size_t G = NO_LONG_LINE_GLANCE;
+    constexpr std::size_t NONE = 8 * S;
     // The glances meet at S and 3 S; the last byte of each, the bytes before and behind them, and
     // the edge of a stretch where none meet.
     constexpr std::size_t EDGES[] = {
@@ -303,9 +304,11 @@ TEST_F(LineInput, TellsThatNoLineIsTooLongAsEveryStretchShowsWhereverAnOdditySta
                 for (const std::size_t edge : EDGES) {
                     for (std::size_t offset = std::max<std::size_t>(edge, 2) - 2;
                          offset <= edge + 2; ++offset) {
-                        // The stretch without a line end of its own: none, or one of those beside
-                        // the edge.
-                        for (const std::size_t bare : {4 * S, (offset - 1) / S, offset / S}) {
+                        // The stretch without a line end of its own: none, the edge's or one
+                        // beside it.
+                        const std::size_t atEdge = edge / S;
+                        for (const std::size_t bare :
+                             {NONE, atEdge == 0 ? NONE : atEdge - 1, atEdge, atEdge + 1}) {
                             std::string bytes(size, 'z');
                             for (std::size_t amid = S / 2; amid + 1 < size; amid += S) {
                                 if (amid / S != bare) {
