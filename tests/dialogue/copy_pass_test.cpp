@@ -43,18 +43,23 @@ private:
 
 class CopyPassing : public Sandbox {
 protected:
+    /// Also keeps the count of lines that the pass has made.
     template <typename Rule>
-    static std::string CopyOf(const std::string& source, Rule& rule) {
+    std::string CopyOf(const std::string& source, Rule& rule) {
         WriteFile("QUELLE", source);
         CopyPass pass({.sourceName = "QUELLE", .copyName = "KOPIE"});
         pass.Run(rule);
         pass.Close();
+        lines_ = pass.PassProgress().Total();
         return ReadFile("KOPIE");
     }
+
+    Count lines_ = 0;
 };
 
 // The pass takes the plain lines of a block together only where the rule says it can, and the
-// copy is the same either way, wherever a block's end cuts a line that is not plain.
+// copy and the count of lines are the same either way, wherever a block's end cuts a line that is
+// not plain.
 TEST_F(CopyPassing, TakesPlainLinesOnlyWhereTheRuleSaysSo) {
     const std::string odd = "ab\nc\r\nd\n\re\r\rf\0g\r\nh\x1A"s + "nach dem Ende\r\n";
     const std::string filler = Times(128, std::string(1022, 'x') + "\r\n");
@@ -64,7 +69,10 @@ TEST_F(CopyPassing, TakesPlainLinesOnlyWhereTheRuleSaysSo) {
         Capitals plain(true);
         Capitals lineByLine(false);
         const std::string copy = CopyOf(source, lineByLine);
+        const Count lines = lines_;
         EXPECT_EQ(CopyOf(source, plain), copy);
+        EXPECT_EQ(lines_, lines);
+        EXPECT_EQ(lines, 133);
         EXPECT_GT(plain.plainBlocks, 0);
         EXPECT_EQ(lineByLine.plainBlocks, 0);
         EXPECT_TRUE(copy.ends_with("AB\nC\r\nD\n\rE\r\n\r\nFG\r\nH\r\n\x1A"));

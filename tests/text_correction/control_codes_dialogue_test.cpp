@@ -34,6 +34,16 @@ TEST_F(ControlCodeRemoval, WritesTheCopyAndAsksForItsEndMark) {
     EXPECT_EQ(ScreenWith("erstellt").RowText(11), "        Kopie <NEU.ASC> erstellt!");
 }
 
+// The line number is the filter's own count of lines, however many blocks the source fills.
+TEST_F(ControlCodeRemoval, CountsTheLinesOfALargeSource) {
+    WriteFile("gross.txt", Times(20'000, "a\1b\r\n"));
+    RunInteractive(start_ + OtherCodes(YES) + ReplacementCode(35) + ReplaceTab(NO) + NOTHING_ELSE +
+                   Source("gross.txt") + Copy("neu") + AppendEofMark(NO));
+    EXPECT_EQ(ScreenWith("EOF-CODE").RowText(11),
+              "        Datei <C:\\GROSS.TXT>  :  Zeilen-Nr. 20001");
+    EXPECT_EQ(ReadFile("NEU.ASC"), Times(20'000, "a#b\r\n"));
+}
+
 TEST_F(ControlCodeRemoval, EndsWhenNothingIsToChange) {
     RunInteractive(start_ + OtherCodes(YES) + ReplacementCode(300) + ReplaceTab(NO) + NOTHING_ELSE);
     EXPECT_TRUE(Saw("Gewählt wurde KEINE Veränderung !"));

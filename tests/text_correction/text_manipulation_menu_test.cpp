@@ -6,6 +6,7 @@ namespace zeilwerk {
 namespace {
 
 using namespace keys;
+using namespace std::string_literals;
 
 const std::string TEXT_MANIPULATION = "71";
 
@@ -50,6 +51,26 @@ TEST_F(TextManipulation, EachConversionAsksItsOwnQuestions) {
         EXPECT_EQ(closing.RowText(11), "        Es wurden insgesamt 2 Zeilen behandelt.");
         EXPECT_EQ(closing.RowText(22), "        Datei <C:\\ALT.TXT> blieb unverändert!");
         EXPECT_EQ(ColoursAt(closing, 23, 9), "12 on 0");
+    }
+}
+
+// Lines that a conversion takes many at once count as much as those it takes one by one: plain
+// lines over many read blocks, and lines that end in a lone CR or hold a NUL.
+TEST_F(TextManipulation, CountsEveryLineWhicheverWayItIsTaken) {
+    const struct {
+        std::string source;
+        const char* count;
+    } cases[] = {
+        {Times(20'000, "abc def\r\n"), "20000"},
+        {"a\rb\0c\r\nd\re\0\r\n"s, "4"},
+    };
+    for (const auto& [source, count] : cases) {
+        WriteFile("alt.txt", source);
+        RunInteractive(TEXT_MANIPULATION + Function(2) + SpecialLetters(NO) + ExpandSharpS(NO) +
+                       TrimLineBlanks(NO) + Indent(0) + AllCorrect(YES) + Source("alt.txt") +
+                       Copy("neu") + ANY + "99");
+        EXPECT_EQ(ScreenWith("erstellt").RowText(11),
+                  std::string("        Es wurden insgesamt ") + count + " Zeilen behandelt.");
     }
 }
 

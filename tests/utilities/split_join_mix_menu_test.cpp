@@ -167,6 +167,16 @@ TEST_F(SplitJoinMix, ASplitIsRefusedOnlyIfItWouldReachItsSource) {
     EXPECT_EQ(ReadFile("asc.002"), "a\nb\n");
 }
 
+// A byte 26 ends the text of a split by lines, even in the first of many blocks: nothing behind it
+// becomes a part.
+TEST_F(SplitJoinMix, ASplitByLinesEndsAtTheEndMark) {
+    WriteFile("ende.txt", "a\r\nb\r\n\x1A" + Times(100'000, "x\r\n"));
+    RunInteractive(OPEN + Function("z") + Kind("a") + SplitAfter(1) + Source("ende.txt") + ANY);
+    EXPECT_TRUE(Saw("<C:\\ENDE.TXT> wurde in <ASC.001> - <ASC.003> zerlegt!"));
+    EXPECT_EQ(ReadFile("ASC.003"), "\r\n");
+    EXPECT_FALSE(Exists("ASC.004"));
+}
+
 TEST_F(SplitJoinMix, APartThatCannotBeWrittenIsNoSuccess) {
     const FullDisk disk(3);
     RunInteractive(OPEN + Function("z") + Kind("c") + SplitAfter(35) + Source("a.txt"));
