@@ -60,7 +60,7 @@ OutputFormatter::OutputFormatter(const OutputFormat& format, ByteSink sink)
     }
 }
 
-void OutputFormatter::Feed(std::string_view block) {
+void OutputFormatter::Take(std::string_view block) {
     output_.clear();
     while (!block.empty() && !HasEnded()) {
         const char byte = block.front();

@@ -42,7 +42,6 @@ class OutputFormatter final : public BlockRule {
 public:
     OutputFormatter(const OutputFormat& format, ByteSink sink);
 
-    void Feed(std::string_view block) override;
     void Finish() override;
 
     /// Whether the rest of the source has no bearing on the output.
@@ -52,6 +51,8 @@ public:
     Count LineNumber() const { return lineNumber_; }
 
 private:
+    void Take(std::string_view block) override;
+
     void Place(char byte);
     std::size_t ContinueRow(std::string_view bytes);
     void Append(char byte);

@@ -45,7 +45,7 @@ ReadableWordExtractor::ReadableWordExtractor(const ExtractionOptions& options, B
       sink_(std::move(sink)),
       isWordCharacter_(Tabulate([&](char byte) { return IsWordCharacter(byte, options); })) {}
 
-void ReadableWordExtractor::Feed(std::string_view block) {
+void ReadableWordExtractor::Take(std::string_view block) {
     block = Decode(block);
     std::size_t start = 0;
     for (std::size_t position = 0; position < block.size(); ++position) {
@@ -131,7 +131,7 @@ void ReadableWordExtractor::Flush() {
     output_.clear();
 }
 
-void PrintableTextExtractor::Feed(std::string_view block) {
+void PrintableTextExtractor::Take(std::string_view block) {
     output_.clear();
     for (const char byte : block) {
         if (!IS_PRINTABLE[byte] && byte != EOF_MARK) {

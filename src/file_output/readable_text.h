@@ -29,13 +29,14 @@ class ReadableWordExtractor final : public BlockRule {
 public:
     ReadableWordExtractor(const ExtractionOptions& options, ByteSink sink);
 
-    void Feed(std::string_view block) override;
     void Finish() override;
 
     /// How many lines have ended so far: the LFs met, once the high bit is cleared.
     Count LineEnds() const { return lineEnds_; }
 
 private:
+    void Take(std::string_view block) override;
+
     std::string_view Decode(std::string_view block);
     bool IsLongEnough(std::string_view lastPiece) const;
     void ContinueWord(std::string_view piece);
@@ -60,10 +61,11 @@ class PrintableTextExtractor final : public BlockRule {
 public:
     explicit PrintableTextExtractor(ByteSink sink) : sink_(std::move(sink)) {}
 
-    void Feed(std::string_view block) override;
     void Finish() override;
 
 private:
+    void Take(std::string_view block) override;
+
     ByteSink sink_;
     std::string output_;
     Count droppedBytes_ = 0;

@@ -13,7 +13,8 @@
 //
 // A block rule is fed the source in blocks and writes what they become to a sink. Its result does
 // not depend on where the blocks are cut, and a block may become any amount, so the rule hands its
-// output over piece by piece and needs no memory for it.
+// output over piece by piece and needs no memory for it. A rule whose data can end before the
+// source does holds that end itself: a block fed behind it changes nothing.
 #pragma once
 
 #include <functional>
@@ -32,13 +33,21 @@ class BlockRule {
 public:
     virtual ~BlockRule() = default;
 
-    virtual void Feed(std::string_view block) = 0;
+    /// Once the data have ended, a block changes nothing.
+    void Feed(std::string_view block) {
+        if (!HasEnded()) {
+            Take(block);
+        }
+    }
 
-    /// Whether the data have ended before the source has. The rule is then fed no more.
+    /// Whether the data have ended before the source has.
     virtual bool HasEnded() const { return false; }
 
     /// Deals with whatever was held back for the next block.
     virtual void Finish() {}
+
+private:
+    virtual void Take(std::string_view block) = 0;
 };
 
 }  // namespace zeilwerk

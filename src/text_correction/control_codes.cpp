@@ -53,7 +53,7 @@ ControlCodeFilter::ControlCodeFilter(const Options& options, ByteSink copy)
     lfRun_ = 0;
 }
 
-void ControlCodeFilter::Feed(std::string_view block) {
+void ControlCodeFilter::Take(std::string_view block) {
     carriageReturns_ +=
         CountByte(block, CR) + (options_.wordStarToAscii ? CountByte(block, CR_WITH_HIGH_BIT) : 0);
     if (goesByTable_) {

@@ -37,12 +37,12 @@ class ControlCodeFilter final : public BlockRule {
 public:
     ControlCodeFilter(const ControlCodeOptions& options, ByteSink copy);
 
-    void Feed(std::string_view block) override;
-
     /// The CRs met so far, whether written or not.
     Count CarriageReturns() const { return carriageReturns_; }
 
 private:
+    void Take(std::string_view block) override;
+
     char* WriteByTable(char* output, std::string_view block) const;
     char* WriteByte(char* output, char original);
     char* WriteControlCode(char* output, char code);

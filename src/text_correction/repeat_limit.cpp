@@ -4,7 +4,7 @@
 
 namespace zeilwerk {
 
-void RepeatLimiter::Feed(std::string_view block) {
+void RepeatLimiter::Take(std::string_view block) {
     char* const start = buffer_.Start(block.size() * LINE_END.size());
     const bool onlyCuts =
         !options_.omissionMark && !options_.singleBlanks && !options_.replaceEofMarks;

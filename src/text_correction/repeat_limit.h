@@ -26,9 +26,9 @@ public:
     RepeatLimiter(const RepeatLimitOptions& options, ByteSink copy)
         : options_(options), copy_(std::move(copy)) {}
 
-    void Feed(std::string_view block) override;
-
 private:
+    void Take(std::string_view block) override;
+
     char* CutRuns(char* output, std::string_view block);
     char* WriteStepByStep(char* output, std::string_view block);
     bool IsOverLimit(char byte, Count run) const;

@@ -18,7 +18,7 @@ SingleCodeReplacer::SingleCodeReplacer(std::span<const CodePair> pairs, ByteSink
     }
 }
 
-void SingleCodeReplacer::Feed(std::string_view block) {
+void SingleCodeReplacer::Take(std::string_view block) {
     replaced_.resize(block.size());
     char* const end = removesCodes_ ? TranslateAndRemove(block, replaced_.data())
                                     : Translate(block, replaced_.data());

@@ -23,10 +23,11 @@ public:
     /// Of two pairs with the same old code, the first holds.
     SingleCodeReplacer(std::span<const CodePair> pairs, ByteSink copy);
 
-    void Feed(std::string_view block) override;
     Count HitCount() const { return hitCount_; }
 
 private:
+    void Take(std::string_view block) override;
+
     char* Translate(std::string_view block, char* output);
     char* TranslateAndRemove(std::string_view block, char* output);
 

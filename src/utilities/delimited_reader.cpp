@@ -18,7 +18,7 @@ ByteTable<bool> SpecialBytes(const DatabaseOptions& options) {
 DelimitedReader::DelimitedReader(const DatabaseOptions& options)
     : options_(options), isSpecial_(SpecialBytes(options)) {}
 
-void DelimitedReader::Feed(std::string_view block) {
+void DelimitedReader::Take(std::string_view block) {
     window_ += block;
     ReadWindow(std::max(options_.oldFieldMark.size(), options_.oldRecordMark.size()));
 }

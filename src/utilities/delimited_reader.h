@@ -17,7 +17,6 @@ class DelimitedReader : public BlockRule {
 public:
     explicit DelimitedReader(const DatabaseOptions& options);
 
-    void Feed(std::string_view block) final;
     bool HasEnded() const final { return endOfData_; }
     void Finish() final;
 
@@ -25,6 +24,8 @@ protected:
     const DatabaseOptions& Options() const { return options_; }
 
 private:
+    void Take(std::string_view block) final;
+
     /// A field mark has ended a field. Fields count from 0, and the value may be used up.
     virtual void OnFieldEnd(std::size_t field, std::string& value) = 0;
 

@@ -21,7 +21,7 @@ FileSplitter::FileSplitter(const FileSplitOptions& options, ByteSink part,
                            std::function<void(int)> beginPart)
     : options_(options), part_(std::move(part)), beginPart_(std::move(beginPart)) {}
 
-void FileSplitter::Feed(std::string_view block) {
+void FileSplitter::Take(std::string_view block) {
     endOfText_ = options_.kind == SPLIT_BY_LINES && Contains(block, EOF_MARK);
     if (endOfText_) {
         block = block.substr(0, block.find(EOF_MARK));

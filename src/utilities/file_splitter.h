@@ -29,13 +29,14 @@ public:
     FileSplitter(const FileSplitOptions& options, ByteSink part,
                  std::function<void(int)> beginPart);
 
-    void Feed(std::string_view block) override;
     bool HasEnded() const override { return endOfText_; }
 
     int PartNumber() const { return partNumber_; }
     Count LinesInPart() const { return lineCount_; }
 
 private:
+    void Take(std::string_view block) override;
+
     std::optional<std::size_t> EndOfPart(std::string_view text, Count lineFeeds) const;
 
     FileSplitOptions options_;

@@ -45,7 +45,7 @@ void FixedLineConverter::CutToNewWidth(std::string_view rest, const DatabaseFiel
 RandomFileMarker::RandomFileMarker(const DatabaseOptions& options, ByteSink copy)
     : options_(options), copy_(std::move(copy)) {}
 
-void RandomFileMarker::Feed(std::string_view block) {
+void RandomFileMarker::Take(std::string_view block) {
     data_ = block.substr(0, block.find(EOF_MARK));
     endOfData_ = data_.size() < block.size();
     if (options_.controlToBlank) {

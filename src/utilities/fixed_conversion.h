@@ -33,12 +33,13 @@ class RandomFileMarker final : public BlockRule {
 public:
     RandomFileMarker(const DatabaseOptions& options, ByteSink copy);
 
-    void Feed(std::string_view block) override;
     bool HasEnded() const override { return endOfData_; }
 
     Count CompleteRecords() const { return completeRecords_; }
 
 private:
+    void Take(std::string_view block) override;
+
     void EndField();
 
     const DatabaseOptions& options_;

@@ -5,7 +5,7 @@
 
 namespace zeilwerk {
 
-void MarkSearch::Feed(std::string_view block) {
+void MarkSearch::Take(std::string_view block) {
     window_ += block;
     std::string_view rest = window_;
     while (true) {

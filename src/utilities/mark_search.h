@@ -11,10 +11,11 @@ namespace zeilwerk {
 
 class MarkSearch : public BlockRule {
 public:
-    void Feed(std::string_view block) final;
     void Finish() final;
 
 private:
+    void Take(std::string_view block) final;
+
     /// The mark to look for next. It is never empty.
     virtual std::string_view WantedMark() const = 0;
 

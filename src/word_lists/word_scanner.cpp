@@ -31,7 +31,7 @@ WordScanner::WordScanner(const WordListOptions& options, WordFilter filter, Byte
       isWordCharacter_(Tabulate([&](char byte) { return IsWordCharacter(byte, options); })),
       write_(std::move(write)) {}
 
-void WordScanner::Feed(std::string_view block) {
+void WordScanner::Take(std::string_view block) {
     output_.clear();
     for (const char byte : block) {
         if (stopReading_) {

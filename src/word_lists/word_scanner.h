@@ -31,8 +31,6 @@ class WordScanner final : public BlockRule {
 public:
     WordScanner(const WordListOptions& options, WordFilter filter, ByteSink write);
 
-    void Feed(std::string_view block) override;
-
     /// Whether an end-of-file mark has ended the source.
     bool HasEnded() const override { return stopReading_; }
 
@@ -45,6 +43,8 @@ public:
     Count LastLineNumber() const { return acceptedLineNumber_; }
 
 private:
+    void Take(std::string_view block) override;
+
     enum HyphenState { NO_HYPHEN, HYPHEN_PENDING, HYPHEN_AT_LINE_END };
 
     void Examine(char byte);

@@ -103,5 +103,28 @@ TEST_F(CopyPassing, WritesPiecesUntilTheRuleHasEnded) {
     EXPECT_EQ(CopyOf(longLine + "\r\n" + longLine, longLines), Times(2, longLine + "|\r\n"));
 }
 
+/// Takes blocks until one holds an X.
+class EndingAtX final : public BlockRule {
+public:
+    bool HasEnded() const override { return taken.find('X') != std::string::npos; }
+
+    std::string taken;
+
+private:
+    void Take(std::string_view block) override { taken += block; }
+};
+
+// Once a block rule has ended, the pass reads no further, and counts what it read. A rule that is
+// fed all the same takes nothing more.
+TEST_F(CopyPassing, ReadsNoBlockOnceABlockRuleHasEnded) {
+    WriteFile("QUELLE", "ab\nX\ncd\nef\n");
+    SourcePass pass({.input = PassInput::Blocks, .sourceName = "QUELLE", .blockSize = 3});
+    EndingAtX rule;
+    pass.RunBlocks(rule);
+    EXPECT_EQ(pass.PassProgress().Total(), 2);
+    rule.Feed("Y\n");
+    EXPECT_EQ(rule.taken, "ab\nX\nc");
+}
+
 }  // namespace
 }  // namespace zeilwerk

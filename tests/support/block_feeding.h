@@ -16,8 +16,9 @@ inline ByteSink AppendingTo(std::string& output) {
     return [&output](std::string_view piece) { output += piece; };
 }
 
+/// Feeds the whole source, also behind an end of the data, which the rule must then ignore.
 inline void FeedInBlocks(BlockRule& rule, std::string_view source, std::size_t blockSize) {
-    for (std::size_t start = 0; start < source.size() && !rule.HasEnded(); start += blockSize) {
+    for (std::size_t start = 0; start < source.size(); start += blockSize) {
         rule.Feed(source.substr(start, blockSize));
     }
     rule.Finish();

@@ -37,9 +37,9 @@ public:
     CaseRule(const TextConversionOptions& options, ByteSink copy)
         : converter_(options), copy_(std::move(copy)) {}
 
-    void Feed(std::string_view block) override { copy_(converter_.ConvertPlainLines(block)); }
-
 private:
+    void Take(std::string_view block) override { copy_(converter_.ConvertPlainLines(block)); }
+
     CaseConverter converter_;
     ByteSink copy_;
 };
