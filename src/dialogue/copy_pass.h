@@ -5,6 +5,7 @@
 // asks before the copy is closed; the messages that follow are the tool's own.
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -39,21 +40,23 @@ public:
     /// A line rule's pass: each line of the source, handed to the rule, becomes what the rule
     /// makes of it, until the source ends or the rule has. Where the rule says that it takes
     /// plain lines at once, as many as a block holds go to it together. The rule is called for
-    /// every line, so it is taken as it is and inlined.
-    template <typename Rule>
+    /// every line, so it is taken as it is, final, and inlined; only a line tool comes through
+    /// its own base, as the frame that runs every one of them hands it over.
+    template <std::derived_from<LineRule> Rule>
     void Run(Rule& rule) {
-        if constexpr (requires { rule.TakesPlainLines(); }) {
-            if (rule.TakesPlainLines()) {
-                ForEachLineOrPlainLines(
-                    [&](std::string_view lines) { copy_->Write(rule.ConvertPlainLines(lines)); },
-                    [&](std::string_view line) { Convert(rule, line); });
-                Finish(rule);
-                return;
-            }
+        static_assert(std::is_final_v<Rule> || std::is_abstract_v<Rule>,
+                      "a line rule is final, so that the pass calls it directly");
+        static_assert(OwnsMember(&Rule::TakesPlainLines) == OwnsMember(&Rule::ConvertPlainLines),
+                      "a rule that takes plain lines converts them");
+        if (rule.TakesPlainLines()) {
+            ForEachLineOrPlainLines(
+                [&](std::string_view lines) { copy_->Write(rule.ConvertPlainLines(lines)); },
+                [&](std::string_view line) { Convert(rule, line); });
+        } else {
+            ForEachLineUntil([&rule] { return rule.HasEnded(); },
+                             [&](std::string_view line) { Convert(rule, line); });
         }
-        ForEachLineUntil([&rule] { return HasEnded(rule); },
-                         [&](std::string_view line) { Convert(rule, line); });
-        Finish(rule);
+        copy_->Write(rule.Finish());
     }
 
     /// Where a block rule writes: into the copy, with an ear for Esc.
@@ -65,13 +68,10 @@ public:
     void Close() { copy_->Close(); }
 
 private:
-    template <typename Rule>
-    static bool HasEnded(const Rule& rule) {
-        if constexpr (requires { rule.HasEnded(); }) {
-            return rule.HasEnded();
-        } else {
-            return false;
-        }
+    /// Whether a member is a rule's own rather than the default of LineRule.
+    template <typename Member, typename Class>
+    static constexpr bool OwnsMember(Member Class::* /*member*/) {
+        return !std::is_same_v<Class, LineRule>;
     }
 
     template <typename Rule>
@@ -82,13 +82,6 @@ private:
             rule.Convert(line);
         } else {
             Write(rule.Convert(line));
-        }
-    }
-
-    template <typename Rule>
-    void Finish(Rule& rule) {
-        if constexpr (requires { rule.Finish(); }) {
-            copy_->Write(rule.Finish());
         }
     }
 

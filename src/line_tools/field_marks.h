@@ -51,7 +51,7 @@ private:
 };
 
 /// The line rule of the second pass: each completed line becomes its row of the table.
-class FieldMarkTableRows {
+class FieldMarkTableRows final : public LineRule {
 public:
     FieldMarkTableRows(FieldMarkTable& table, ByteSink write)
         : table_(table), write_(std::move(write)) {}

@@ -5,18 +5,17 @@
 #include <string_view>
 
 #include "platform/file_writer.h"
+#include "text/rule.h"
 
 namespace zeilwerk {
 
-class LineTool {
+class LineTool : public LineRule {
 public:
     enum DialogueEnd {
         Answered,
         Refused,    ///< the run is cancelled with tones and a message
         Abandoned,  ///< the run ends at once and in silence
     };
-
-    virtual ~LineTool() = default;
 
     virtual DialogueEnd RunDialogue() = 0;
 
@@ -31,9 +30,8 @@ public:
     /// own.
     virtual void Convert(std::string_view line, FileWriter& copy) = 0;
 
-    /// Whether the last line has ended the run, as the tool has given up. Then the explanation is
-    /// all that follows.
-    virtual bool HasEnded() const { return false; }
+    /// Where the last line has ended the run, as the tool has given up (HasEnded), the
+    /// explanation is all that follows.
     virtual void ExplainGivingUp() const {}
 
     /// Comes before any message of success.

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/rule.h"
+
 namespace zeilwerk {
 
 /// What happens to code 20, with which some word processors end a paragraph.
@@ -25,7 +27,7 @@ struct ContinuousTextOptions {
     bool dropControlCodes = true;
 };
 
-class LineJoiner {
+class LineJoiner final : public LineRule {
 public:
     explicit LineJoiner(const ContinuousTextOptions& options) : options_(options) {}
 
@@ -33,7 +35,7 @@ public:
     std::string_view Convert(std::string_view line);
 
     /// What closes the text after its last line.
-    static std::string_view Finish() { return "\r\n\x1A"; }
+    std::string_view Finish() override { return "\r\n\x1A"; }
 
 private:
     std::string_view Clean(std::string_view line);

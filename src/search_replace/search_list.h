@@ -12,6 +12,7 @@
 #include "search_replace/search_pair.h"
 #include "search_replace/term_index.h"
 #include "text/bytes.h"
+#include "text/rule.h"
 
 namespace zeilwerk {
 
@@ -40,7 +41,7 @@ constexpr int EndMarkCodeOf(int number) {
 /// The entry on a line of the list; nothing for a comment or a line without a term.
 std::optional<SearchPair> ParseListLine(std::string_view line, int endMarkCode);
 
-class ListReplacer {
+class ListReplacer final : public LineRule {
 public:
     ListReplacer(std::vector<SearchPair> entries, const SearchListOptions& options);
 

@@ -11,6 +11,7 @@
 #include "search_replace/output_line.h"
 #include "search_replace/search_pair.h"
 #include "text/bytes.h"
+#include "text/rule.h"
 
 namespace zeilwerk {
 
@@ -31,7 +32,7 @@ struct TermHit {
     const SearchPair* pair = nullptr;  ///< its term in capitals, unless case counts
 };
 
-class TypedTermReplacer {
+class TypedTermReplacer final : public LineRule {
 public:
     /// Hears of every hit, and says whether to replace it.
     using Judge = std::function<bool(const TermHit&)>;

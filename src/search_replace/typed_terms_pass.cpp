@@ -71,14 +71,19 @@ private:
 };
 
 /// The pass's line rule: the watcher learns of each line before it judges the line's hits.
-struct WatchedReplacer {
-    HitWatcher& watcher;
-    TypedTermReplacer& replacer;
+class WatchedReplacer final : public LineRule {
+public:
+    WatchedReplacer(HitWatcher& watcher, TypedTermReplacer& replacer)
+        : watcher_(watcher), replacer_(replacer) {}
 
     LinePieces Convert(std::string_view line) {
-        watcher.NextLine();
-        return replacer.Convert(line);
+        watcher_.NextLine();
+        return replacer_.Convert(line);
     }
+
+private:
+    HitWatcher& watcher_;
+    TypedTermReplacer& replacer_;
 };
 
 void MakeRoomForHits() {
@@ -100,7 +105,7 @@ void RunTypedTermsPass(const TypedTermOptions& options, bool verifyReplacements)
     MakeRoomForHits();
     HitWatcher watcher(verifyReplacements ? Verification::Ask : Verification::Off);
     TypedTermReplacer replacer(options, [&](const TermHit& hit) { return watcher.Judge(hit); });
-    WatchedReplacer rule{watcher, replacer};
+    WatchedReplacer rule(watcher, replacer);
     WriteReplacedCopy(Progress([&](Count /*lines*/) { watcher.Draw(); }), rule);
     ReportSuccess();
 }

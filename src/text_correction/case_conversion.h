@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "text/bytes.h"
+#include "text/rule.h"
 #include "text_correction/rule_output_buffer.h"
 #include "text_correction/text_conversion_options.h"
 
@@ -14,7 +15,7 @@ namespace zeilwerk {
 
 /// Works out beforehand what each byte becomes at the start of a word and inside it, so that a
 /// line costs one look-up per byte.
-class CaseConverter {
+class CaseConverter final : public LineRule {
 public:
     explicit CaseConverter(const TextConversionOptions& options);
 
@@ -25,13 +26,13 @@ public:
     /// Whether lines are neither trimmed nor indented and each byte becomes one byte, wherever it
     /// stands. Then many lines may be converted at once, line ends and all, for a line end stays as
     /// it is.
-    bool TakesPlainLines() const {
+    bool TakesPlainLines() const override {
         return !needsSteps_ && !options_.trimLineBlanks && options_.indentWidth == 0;
     }
 
     /// Lines as they stand in the source, each with its line end, converted; valid until the next
     /// call.
-    std::string_view ConvertPlainLines(std::string_view lines);
+    std::string_view ConvertPlainLines(std::string_view lines) override;
 
 private:
     enum WordState : std::uint8_t { WORD_START, IN_WORD };

@@ -7,11 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "text/rule.h"
 #include "text_correction/text_conversion_options.h"
 
 namespace zeilwerk {
 
-class PunctuationCorrector {
+class PunctuationCorrector final : public LineRule {
 public:
     explicit PunctuationCorrector(const TextConversionOptions& options) : options_(options) {}
 

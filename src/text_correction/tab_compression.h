@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "text/rule.h"
 #include "text_correction/rule_output_buffer.h"
 
 namespace zeilwerk {
@@ -16,7 +17,7 @@ struct TabCompressionOptions {
     bool blankLineEmpty = true;
 };
 
-class TabCompressor {
+class TabCompressor final : public LineRule {
 public:
     explicit TabCompressor(const TabCompressionOptions& options) : options_(options) {}
 

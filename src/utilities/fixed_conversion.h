@@ -13,7 +13,7 @@
 namespace zeilwerk {
 
 /// Cuts the fields out of a line, and writes them delimited or in new widths.
-class FixedLineConverter {
+class FixedLineConverter final : public LineRule {
 public:
     FixedLineConverter(const DatabaseOptions& options, ByteSink copy);
 

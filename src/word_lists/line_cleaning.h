@@ -20,7 +20,7 @@ constexpr std::string_view CleanForSorting(std::string_view line, bool stripLead
 }
 
 /// The line rule of the copy that is sorted: a line that is left empty is left out.
-class SortingCleaner {
+class SortingCleaner final : public LineRule {
 public:
     explicit SortingCleaner(bool stripLeadingCodes) : stripLeadingCodes_(stripLeadingCodes) {}
 

@@ -13,20 +13,20 @@ namespace {
 using namespace std::string_literals;
 /// Capitals byte for byte, line ends and all, so that it may take plain lines at once if it says
 /// so; and it closes the copy.
-class Capitals {
+class Capitals final : public LineRule {
 public:
     explicit Capitals(bool takesPlainLines) : takesPlainLines_(takesPlainLines) {}
 
-    bool TakesPlainLines() const { return takesPlainLines_; }
+    bool TakesPlainLines() const override { return takesPlainLines_; }
 
     std::string_view Convert(std::string_view line) { return Capitalised(line).append(LINE_END); }
 
-    std::string_view ConvertPlainLines(std::string_view lines) {
+    std::string_view ConvertPlainLines(std::string_view lines) override {
         ++plainBlocks;
         return Capitalised(lines);
     }
 
-    static std::string_view Finish() { return "\x1A"; }
+    std::string_view Finish() override { return "\x1A"; }
 
     int plainBlocks = 0;
 
@@ -80,7 +80,7 @@ TEST_F(CopyPassing, TakesPlainLinesOnlyWhereTheRuleSaysSo) {
 }
 
 /// Hands each line back in pieces, a mark between them, until a line says STOP.
-class Stopping {
+class Stopping final : public LineRule {
 public:
     LinePieces Convert(std::string_view line) {
         stopped_ = line == "STOP";
@@ -88,7 +88,7 @@ public:
         return pieces_;
     }
 
-    bool HasEnded() const { return stopped_; }
+    bool HasEnded() const override { return stopped_; }
 
 private:
     bool stopped_ = false;
