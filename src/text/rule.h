@@ -16,7 +16,7 @@
 // A block rule is fed the source in blocks and writes what they become to a sink. Its result does
 // not depend on where the blocks are cut, and a block may become any amount, so the rule hands its
 // output over piece by piece and needs no memory for it. A rule whose data can end before the
-// source does holds that end itself: a block fed behind it changes nothing.
+// source does tells so in HasEnded, and from then on a block fed to it changes nothing.
 #pragma once
 
 #include <functional>
