@@ -23,8 +23,14 @@ public:
     /// The first bytes, the first one highest. Zeros fill it up; as no line holds a NUL, a prefix
     /// comes first.
     std::uint64_t HeadOf(std::string_view text) const {
-        if (weights_ == nullptr && text.size() >= HEAD_LENGTH) {
-            return HeadOfBytes(text);
+        if (text.size() >= HEAD_LENGTH) {
+            const std::uint64_t bytes = HeadOfBytes(text);
+            if (weights_ == nullptr) {
+                return bytes;
+            }
+            if ((bytes & HIGH_BITS) == 0) {
+                return CapitalsOfPlainBytes(bytes);
+            }
         }
         const std::size_t length = std::min(text.size(), HEAD_LENGTH);
         std::uint64_t head = 0;
@@ -58,6 +64,17 @@ public:
 
 private:
     static constexpr std::size_t HEAD_LENGTH = sizeof(std::uint64_t);
+
+    static constexpr std::uint64_t EVERY_BYTE = 0x0101010101010101;
+    static constexpr std::uint64_t HIGH_BITS = 0x80 * EVERY_BYTE;
+
+    /// The capitals of eight bytes below 128 at once, which are those of a to z alone: where a
+    /// byte is at least a but not beyond z, 32 less.
+    static constexpr std::uint64_t CapitalsOfPlainBytes(std::uint64_t bytes) {
+        const std::uint64_t fromA = bytes + (0x80 - 'a') * EVERY_BYTE;
+        const std::uint64_t beyondZ = bytes + (0x80 - 'z' - 1) * EVERY_BYTE;
+        return bytes - ((fromA & ~beyondZ & HIGH_BITS) >> 2);
+    }
 
     /// Eight bytes as they are, which the compiler reads as one number.
     static std::uint64_t HeadOfBytes(std::string_view text) {

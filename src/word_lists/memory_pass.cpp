@@ -1,17 +1,83 @@
 #include "word_lists/memory_pass.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+
+#include "text/bytes.h"
 
 namespace zeilwerk {
 namespace {
 
-constexpr std::size_t LENGTH_BYTES = sizeof(std::uint16_t);
+constexpr std::uint16_t GOES_ON_RUN = 0x8000;
+static_assert(MAX_TEXT_LENGTH < GOES_ON_RUN);
 
 }  // namespace
 
+bool PassMemory::Hold(std::size_t bytes) {
+    used_ += bytes;
+    if (used_ > limit_) {
+        Stop(ChainStop::MemoryFull);
+    }
+    return !HasStopped();
+}
+
+std::optional<PassMemory::Place> PassMemory::Keep(std::string_view line) {
+    // A line stays short of its block's end, so that even an empty one lies inside it.
+    if (filling_ == nullptr || filled_ + line.size() >= sizeof(Block::bytes)) {
+        if (!TakeFreshBlock()) {
+            return std::nullopt;
+        }
+    }
+    const Place place{filling_->number, static_cast<std::uint16_t>(filled_)};
+    std::memcpy(filling_->bytes + filled_, line.data(), line.size());
+    filled_ += line.size();
+    ++filling_->lines;
+    return place;
+}
+
+PassMemory::Place PassMemory::PlaceOf(std::string_view line) const {
+    const Block& block = BlockOf(line);
+    return {block.number, static_cast<std::uint16_t>(line.data() - block.bytes)};
+}
+
+void PassMemory::Drop(std::string_view line) {
+    Block& block = BlockOf(line);
+    if (--block.lines == 0 && &block != filling_) {
+        freeBlocks_.push_back(&block);
+    }
+}
+
+PassMemory::Block& PassMemory::BlockOf(std::string_view line) {
+    const auto address = reinterpret_cast<std::uintptr_t>(line.data());
+    return *reinterpret_cast<Block*>(address & ~std::uintptr_t{BLOCK_SIZE - 1});
+}
+
+bool PassMemory::TakeFreshBlock() {
+    if (filling_ != nullptr && filling_->lines == 0) {
+        freeBlocks_.push_back(filling_);
+    }
+    filling_ = nullptr;
+    if (freeBlocks_.empty()) {
+        if (blocks_.size() > UINT16_MAX) {
+            Stop(ChainStop::MemoryFull);  // more blocks than their numbers tell apart
+        }
+        if (!Hold(sizeof(Block))) {
+            return false;
+        }
+        Block& block = *blocks_.emplace_back(std::make_unique<Block>());
+        block.number = static_cast<std::uint16_t>(blocks_.size() - 1);
+        freeBlocks_.push_back(&block);
+    }
+    filling_ = freeBlocks_.back();
+    freeBlocks_.pop_back();
+    filled_ = 0;
+    return true;
+}
+
 MemoryPass::MemoryPass(LineSource& input, bool caseSensitive, PassMemory& memory)
-    : input_(input, caseSensitive), memory_(memory) {
+    : input_(input, caseSensitive), memory_(memory), readsLines_(memory.end_ == nullptr) {
+    memory_.end_ = this;
     for (std::size_t number = 0; number < MERGE_FILE_COUNT; ++number) {
         queues_.emplace_back(*this);
     }
@@ -24,81 +90,105 @@ bool MemoryPass::DealLine() {
     if (memory_.HasStopped() || input_.IsExhausted()) {
         return false;
     }
-    const std::string_view line = input_.WaitingLine();
-    if (line.ends_with(LF)) {
-        Stop(ChainStop::LineEndsInLf);
+    const SortLine& line = input_.Waiting();
+    if (line.text.ends_with(LF)) {
+        memory_.Stop(ChainStop::LineEndsInLf);
         return false;
     }
-    if (!Hold(LENGTH_BYTES + line.size())) {
+    std::optional<PassMemory::Place> place;
+    if (readsLines_) {
+        place = memory_.Keep(line.text);
+        if (!place) {
+            return false;
+        }
+    } else {
+        place = memory_.PlaceOf(line.text);
+    }
+    if (!queues_[dealingTo_].Add(line, *place, runGoesOn_)) {
         return false;
     }
-    queues_[dealingTo_].Add(line);
-    if (!input_.AdvanceInRun()) {
+    runGoesOn_ = input_.AdvanceInRun();
+    if (!runGoesOn_) {
         dealingTo_ = (dealingTo_ + 1) % MERGE_FILE_COUNT;
     }
     return !memory_.HasStopped();  // the read may have stopped a pass before this one
 }
 
 std::optional<std::string_view> MemoryPass::ReadLine() {
+    SortLine line;
+    return ReadSortLine(input_.Key(), line) ? std::optional<std::string_view>(line.text)
+                                            : std::nullopt;
+}
+
+// The heads come from the input, whose key is that of the reader. Within a group the merge hands
+// out no line below the one before it.
+bool MemoryPass::ReadSortLine(const LineKey& /*key*/, SortLine& line) {
     if (memory_.HasStopped()) {
-        return std::nullopt;
+        return false;
     }
-    const std::optional<std::string_view> line = merge_.NextLine();
-    return memory_.HasStopped() ? std::nullopt : line;
-}
-
-bool MemoryPass::Hold(std::size_t bytes) {
-    held_ += bytes;
-    memory_.used += bytes;
-    if (memory_.used > memory_.limit) {
-        Stop(ChainStop::MemoryFull);
+    const SortLine* const merged = merge_.NextSortLine();
+    if (merged == nullptr || memory_.HasStopped()) {
+        return false;
     }
-    return !memory_.HasStopped();
+    line = *merged;
+    line.ascends = !merge_.GroupBegan();
+    if (memory_.end_ == this) {
+        if (handedOut_[0].data() != nullptr) {
+            memory_.Drop(handedOut_[0]);
+        }
+        handedOut_ = {handedOut_[1], line.text};
+    }
+    return true;
 }
 
-void MemoryPass::Release(std::size_t bytes) {
-    held_ -= bytes;
-    memory_.used -= bytes;
+bool MemoryPass::Queue::Add(const SortLine& line, PassMemory::Place place, bool goesOnRun) {
+    if (count_ == ring_.size()) {
+        const std::size_t size = std::max<std::size_t>(2 * ring_.size(), 4);  // a power of two
+        if (!pass_.memory_.Hold((size - ring_.size()) * sizeof(Entry))) {
+            return false;
+        }
+        std::vector<Entry> ring(size);
+        for (std::size_t at = 0; at < count_; ++at) {
+            ring[at] = ring_[(first_ + at) & (ring_.size() - 1)];
+        }
+        ring_ = std::move(ring);
+        first_ = 0;
+    }
+    const auto length = static_cast<std::uint16_t>(line.text.size());
+    ring_[(first_ + count_) & (ring_.size() - 1)] = {
+        line.head, place, static_cast<std::uint16_t>(length | (goesOnRun ? GOES_ON_RUN : 0))};
+    ++count_;
+    pass_.held_ += sizeof(Entry) + length;
+    return true;
 }
 
-void MemoryPass::Queue::Add(std::string_view line) {
-    const auto length = static_cast<std::uint16_t>(line.size());
-    const auto* const lengthBytes = reinterpret_cast<const char*>(&length);
-    bytes_.insert(bytes_.end(), lengthBytes, lengthBytes + LENGTH_BYTES);
-    bytes_.insert(bytes_.end(), line.begin(), line.end());
+std::optional<std::string_view> MemoryPass::Queue::ReadLine() {
+    SortLine line;
+    return ReadSortLine(pass_.input_.Key(), line) ? std::optional<std::string_view>(line.text)
+                                                  : std::nullopt;
 }
 
 // A queue that is empty has the input dealt until it gets a line or the input ends, as the work
 // file would have been written to the end before it was read. Once the chain has stopped, a queue
 // hands out nothing, not even the lines it holds.
-std::optional<std::string_view> MemoryPass::Queue::ReadLine() {
+bool MemoryPass::Queue::ReadSortLine(const LineKey& /*key*/, SortLine& line) {
     if (pass_.memory_.HasStopped()) {
-        return std::nullopt;
+        return false;
     }
-    while (start_ == bytes_.size()) {
+    while (count_ == 0) {
         if (!pass_.DealLine()) {
-            return std::nullopt;
+            return false;
         }
     }
-    std::uint16_t length = 0;
-    std::memcpy(&length, bytes_.data() + start_, LENGTH_BYTES);
-    newest_ = 1 - newest_;
-    latest_[newest_].assign(bytes_.data() + start_ + LENGTH_BYTES, length);
-    Consume(LENGTH_BYTES + length);
-    return latest_[newest_];
-}
-
-// The bytes read are dropped when the queue is empty, or moved out once they are the larger part.
-void MemoryPass::Queue::Consume(std::size_t bytes) {
-    pass_.Release(bytes);
-    start_ += bytes;
-    if (start_ == bytes_.size()) {
-        bytes_.clear();
-        start_ = 0;
-    } else if (start_ > bytes_.size() / 2) {
-        bytes_.erase(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(start_));
-        start_ = 0;
-    }
+    const Entry& entry = ring_[first_];
+    const std::size_t length = entry.lengthAndRun & ~GOES_ON_RUN;
+    line = {{pass_.memory_.BytesAt(entry.place), length},
+            entry.head,
+            (entry.lengthAndRun & GOES_ON_RUN) != 0};
+    first_ = (first_ + 1) & (ring_.size() - 1);
+    --count_;
+    pass_.held_ -= sizeof(Entry) + length;
+    return true;
 }
 
 }  // namespace zeilwerk

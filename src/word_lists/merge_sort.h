@@ -17,9 +17,11 @@ struct SortMemory {
     /// For a run of lines that the sort by bytes puts in order before the merge.
     std::size_t run = 8 * 1024 * 1024;
 
-    /// For the lines of the early passes of the merge, which run in memory. Little is enough,
-    /// and it stays in the processor's cache.
-    std::size_t passes = 1024 * 1024;
+    /// For the lines of the early passes of the merge, which run in memory.
+    std::size_t passes = 9 * 1024 * 1024;
+
+    /// Whether the last two passes may run as one, where the work files hold few runs.
+    bool lastPassesAtOnce = true;
 };
 
 /// Sorts the lines of a closed file in place, by their bytes or by those of their capitals. Lines

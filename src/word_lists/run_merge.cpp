@@ -13,7 +13,8 @@ std::optional<std::string_view> RunMerge::NextLine() {
             group_.erase(group_.begin());
         }
     }
-    if (group_.empty()) {
+    groupBegan_ = group_.empty();
+    if (groupBegan_) {
         if (!FormGroup()) {
             return std::nullopt;
         }
@@ -23,18 +24,23 @@ std::optional<std::string_view> RunMerge::NextLine() {
     return group_.front().file->WaitingLine();
 }
 
-// Moves the first member back to its place among the others, which are in order.
+// Moves the first member, whose line is new, back to its place among the others, which are in
+// order.
 void RunMerge::PutFirstInPlace() {
-    for (std::size_t at = 1; at < group_.size() && group_[at].GoesBefore(group_[at - 1]); ++at) {
-        std::swap(group_[at], group_[at - 1]);
+    const Member first{group_.front().file->Waiting().head, group_.front().file,
+                       group_.front().number};
+    std::size_t at = 1;
+    for (; at < group_.size() && group_[at].GoesBefore(first); ++at) {
+        group_[at - 1] = group_[at];
     }
+    group_[at - 1] = first;
 }
 
 // Fills the group with the files that have lines left, in order; false if there are none.
 bool RunMerge::FormGroup() {
     for (std::size_t number = 0; number < MERGE_FILE_COUNT; ++number) {
         if (!workFiles_[number].IsExhausted()) {
-            group_.insert(group_.begin(), {&workFiles_[number], number});
+            group_.insert(group_.begin(), {0, &workFiles_[number], number});
             PutFirstInPlace();
         }
     }

@@ -3,23 +3,24 @@
 namespace zeilwerk {
 
 RunReader::RunReader(LineSource& lines, bool caseSensitive)
-    : lines_(lines), key_(caseSensitive), keepsLastLine_(lines.KeepsLastLine()) {
+    : lines_(lines),
+      key_(caseSensitive),
+      keepsLastLine_(lines.KeepsLastLine()),
+      isOneRun_(lines.IsOneRun()) {
     AdvanceInRun();
 }
 
 bool RunReader::AdvanceInRun() {
-    Line previous = waiting_;
-    if (!keepsLastLine_) {
+    previous_ = waiting_;
+    if (!keepsLastLine_ && !isOneRun_) {
         previousText_ = waiting_.text;  // the next read may overwrite it
-        previous.text = previousText_;
+        previous_.text = previousText_;
     }
-    const std::optional<std::string_view> text = lines_.ReadLine();
-    if (!text) {
+    if (!lines_.ReadSortLine(key_, waiting_)) {
         exhausted_ = true;
         return false;
     }
-    waiting_ = {*text, key_.HeadOf(*text)};
-    return std::is_gteq(Compare(waiting_, previous));
+    return isOneRun_ || waiting_.ascends || std::is_gteq(Compare(waiting_, previous_));
 }
 
 }  // namespace zeilwerk

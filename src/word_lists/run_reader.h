@@ -13,6 +13,16 @@
 
 namespace zeilwerk {
 
+/// A line and its first bytes as the key of the sort takes them.
+struct SortLine {
+    std::string_view text;
+    std::uint64_t head = 0;
+
+    /// Whether its source knows that it does not sort below the line before it, so that it goes
+    /// on the same run without a comparison.
+    bool ascends = false;
+};
+
 /// Where lines come from, one after the other.
 class LineSource {
 public:
@@ -21,8 +31,22 @@ public:
     /// The next line, valid until the next read; nothing at the end.
     virtual std::optional<std::string_view> ReadLine() = 0;
 
+    /// The same with its head by that key; false at the end. A source that knows the head already
+    /// hands it on: all the sources that a sort reads through take their lines by the same key.
+    virtual bool ReadSortLine(const LineKey& key, SortLine& line) {
+        const std::optional<std::string_view> text = ReadLine();
+        if (!text) {
+            return false;
+        }
+        line = {*text, key.HeadOf(*text)};
+        return true;
+    }
+
     /// Whether a line stays valid one read longer, until the read after the next.
     virtual bool KeepsLastLine() const { return false; }
+
+    /// Whether it is known that no line sorts below the one before it.
+    virtual bool IsOneRun() const { return false; }
 };
 
 /// The lines of a file, open on a free channel.
@@ -30,10 +54,24 @@ class FileLines final : public LineSource {
 public:
     explicit FileLines(std::string_view name) : lines_(FreeChannel(), name) {}
 
+    /// Only the lines from one offset of the file to another, which lie at line starts and hold
+    /// one ascending run.
+    FileLines(std::string_view name, Count begin, Count end) : FileLines(name) {
+        lines_.EndAt(end);
+        lines_.Seek(begin);
+        isOneRun_ = true;
+    }
+
     std::optional<std::string_view> ReadLine() override { return lines_.ReadLine(); }
+    bool IsOneRun() const override { return isOneRun_; }
+
+    /// Where the next line begins, and where the file ends.
+    Count Offset() const { return lines_.Offset(); }
+    Count Size() const { return lines_.Size(); }
 
 private:
     LineReader lines_;
+    bool isOneRun_ = false;
 };
 
 class RunReader {
@@ -43,6 +81,12 @@ public:
 
     bool IsExhausted() const { return exhausted_; }
     std::string_view WaitingLine() const { return waiting_.text; }
+    const SortLine& Waiting() const { return waiting_; }
+    const LineKey& Key() const { return key_; }
+
+    /// The line that waited before the waiting one, until the next step. Of lines that are one run,
+    /// no copy is kept; it is then valid only as long as the source keeps it.
+    const SortLine& PreviousLine() const { return previous_; }
 
     /// Makes the next line the waiting one; false if there is none, or if it begins a new run.
     bool AdvanceInRun();
@@ -53,20 +97,17 @@ public:
     }
 
 private:
-    struct Line {
-        std::string_view text;
-        std::uint64_t head = 0;
-    };
-
-    std::weak_ordering Compare(const Line& left, const Line& right) const {
+    std::weak_ordering Compare(const SortLine& left, const SortLine& right) const {
         return key_.Compare(left.head, left.text, right.head, right.text);
     }
 
     LineSource& lines_;
     LineKey key_;
-    Line waiting_;
+    SortLine waiting_;
+    SortLine previous_;
     bool exhausted_ = false;
     bool keepsLastLine_;
+    bool isOneRun_;
     std::string previousText_;
 };
 

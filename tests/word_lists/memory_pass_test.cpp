@@ -116,7 +116,7 @@ TEST(MemoryPassTest, MergesItsRunsAsThePassOnDisk) {
         Lines expected = lines;
         for (const std::size_t passCount : {1, 2, 3}) {
             expected = PassOnDisk(expected, caseSensitive);
-            PassMemory memory{std::size_t{16} * 1024 * 1024};
+            PassMemory memory(std::size_t{16} * 1024 * 1024);
             LinesInMemory input(lines);
             std::deque<MemoryPass> passes;
             while (passes.size() < passCount) {
