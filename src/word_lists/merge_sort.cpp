@@ -312,7 +312,7 @@ void MergeSortFile(std::string_view fileName, bool caseSensitive, SortMemory mem
             MergeLastPasses(fileName, caseSensitive, *starts, progress);
             break;
         }
-        if (MergeRuns(fileName, caseSensitive, progress) == 1) {
+        if (MergeRuns(fileName, caseSensitive, progress) <= 1) {
             break;
         }
         FileLines file(fileName);

@@ -38,7 +38,7 @@ public:
         if (!text) {
             return false;
         }
-        line = {*text, key.HeadOf(*text)};
+        SetLine(line, *text, key);
         return true;
     }
 
@@ -47,6 +47,14 @@ public:
 
     /// Whether it is known that no line sorts below the one before it.
     virtual bool IsOneRun() const { return false; }
+
+protected:
+    /// Field by field, as a copy of the whole would wait for the parts just stored.
+    static void SetLine(SortLine& line, std::string_view text, const LineKey& key) {
+        line.text = text;
+        line.head = key.HeadOf(text);
+        line.ascends = false;
+    }
 };
 
 /// The lines of a file, open on a free channel.
@@ -63,6 +71,14 @@ public:
     }
 
     std::optional<std::string_view> ReadLine() override { return lines_.ReadLine(); }
+    bool ReadSortLine(const LineKey& key, SortLine& line) override {
+        const std::optional<std::string_view> text = lines_.ReadLine();
+        if (!text) {
+            return false;
+        }
+        SetLine(line, *text, key);
+        return true;
+    }
     bool IsOneRun() const override { return isOneRun_; }
 
     /// Where the next line begins, and where the file ends.

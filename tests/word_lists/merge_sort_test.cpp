@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <random>
 
+#include "platform/byte_reader.h"
 #include "platform/line_reader.h"
+#include "support/oddities.h"
 #include "support/sandbox.h"
 #include "text/letter_case.h"
+#include "text/run_time_error.h"
 
 namespace zeilwerk {
 namespace {
@@ -36,6 +39,9 @@ TEST_F(MergeSort, OrdersLinesAndLeavesNoWorkFile) {
         {false, "Ab|z|aB|z|AB|", "Ab|aB|AB|z|z|"},
         // The ninth run lands in the first work file, and so overtakes its equal in the second.
         {false, "b|c|a|X|a|x|a|x|a|x|a|x|a|x|a|y|d|x|", "a|a|a|a|a|a|a|b|c|d|x|X|x|x|x|x|x|y|"},
+        // A line of seven bytes has a CR behind it in the reader's buffer, which is no part of it.
+        {true, "abcdefg\tX|abcdefg|", "abcdefg|abcdefg\tX|"},
+        {false, "abcdefg\tX|abcdefg|", "abcdefg|abcdefg\tX|"},
     };
     for (const auto& [caseSensitive, lines, sorted] : cases) {
         WriteFile("LISTE.ASC", WithLineEnds(lines));
@@ -103,24 +109,56 @@ TEST_F(MergeSort, SortsByBytesInRunsOfAnySize) {
 }
 
 TEST_F(MergeSort, SortsWithoutCaseAsThePassesOnDiskDo) {
-    // Lines that differ only in case end up in the order that the merge on disk gives them,
-    // whether the early passes run in memory, only some of them fit, or none.
+    // Lines that differ only in case end up in the order that the merge on disk gives them, pass
+    // by pass, whether the early passes run in memory, only some of them fit, or none, and the last
+    // two at once.
     for (const std::size_t count : {0, 1, 9, 300, 6000}) {
         const std::vector<std::string> lines = RandomLines(count, count);
         WriteFile("LISTE.ASC", Joined(lines));
-        MergeSortFile("LISTE.ASC", false, {.passes = 0});
+        MergeSortFile("LISTE.ASC", false, {.passes = 0, .lastPassesAtOnce = false});
         const std::vector<std::string> onDisk = LinesOf("LISTE.ASC");
         EXPECT_TRUE(std::ranges::is_sorted(onDisk, {},
                                            [](const std::string& line) { return ToUpper(line); }));
         EXPECT_TRUE(Sorted(onDisk) == Sorted(lines));
         for (const std::size_t passMemory :
-             {std::size_t{30}, std::size_t{3000}, SortMemory{}.passes}) {
+             {std::size_t{0}, std::size_t{30}, std::size_t{3000}, SortMemory{}.passes}) {
             WriteFile("LISTE.ASC", Joined(lines));
             MergeSortFile("LISTE.ASC", false, {.passes = passMemory});
             EXPECT_TRUE(LinesOf("LISTE.ASC") == onDisk) << count << " lines, " << passMemory;
             EXPECT_EQ(FileNames(), std::vector<std::string>{"LISTE.ASC"});
         }
     }
+}
+
+TEST_F(MergeSort, MergesTheLastTwoPassesAtOnceAsThePassesOnDiskDo) {
+    // Thirty-two runs of two case twins each come first, four of them in the first work file, so
+    // that the lines behind them go there too, 224 bytes before where they stand in the file. Its
+    // blocks are read from its start, and from the fifth run on, 32 bytes further.
+    std::string start;
+    for (std::size_t run = 0; run < 32; ++run) {
+        const std::string twin{static_cast<char>('Z' - run / 16),
+                               static_cast<char>('Z' - run % 16)};
+        start += twin + "\r\n" + ToLower(twin) + "\r\n";
+    }
+    constexpr std::size_t BLOCK = ByteReader::BLOCK_SIZE;
+    constexpr std::size_t EDGES[] = {224 + BLOCK, 256 + BLOCK, 224 + 2 * BLOCK, 256 + 2 * BLOCK};
+    ForEachOddSource(start, EDGES, [this](const std::string& source, std::size_t) {
+        // The file, or the error that a line too long gives, with what it left of the file.
+        const auto sorted = [&](SortMemory memory) {
+            WriteFile("LISTE.ASC", source);
+            std::string error;
+            try {
+                MergeSortFile("LISTE.ASC", false, memory);
+            } catch (const RunTimeError& caught) {
+                error = "error " + std::to_string(caught.Number());
+            }
+            return error + ReadFile("LISTE.ASC");
+        };
+        const std::string onDisk = sorted({.passes = 0, .lastPassesAtOnce = false});
+        for (const std::size_t passMemory : {std::size_t{0}, SortMemory{}.passes}) {
+            EXPECT_TRUE(sorted({.passes = passMemory}) == onDisk) << passMemory;
+        }
+    });
 }
 
 TEST_F(MergeSort, LeavesALineThatEndsInAnLfToThePassesOnDisk) {
