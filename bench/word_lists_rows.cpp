@@ -32,7 +32,7 @@ const Rows ROWS{
      .inputs = {SampleText()},
      .answers = LineSort("N"),
      .reference = "sort -f --parallel=1 -S 16M TEXT.TXT",
-     .target = 2.0,
+     .target = 0.9,
      .digest = 0xEBA29532B5BBB13E},
     {.name = "sorted word list with frequencies",
      .inputs = {SampleText()},
