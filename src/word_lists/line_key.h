@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <compare>
 #include <cstddef>
@@ -76,19 +77,40 @@ private:
         return bytes - ((fromA & ~beyondZ & HIGH_BITS) >> 2);
     }
 
-    /// Eight bytes as they are, which the compiler reads as one number.
+    /// Eight bytes as they are, read as one number, the first one highest.
     static std::uint64_t HeadOfBytes(std::string_view text) {
-        std::uint64_t head = 0;
-        for (std::size_t at = 0; at < HEAD_LENGTH; ++at) {
-            head = head << CHAR_BIT | Code(text[at]);
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, text.data(), HEAD_LENGTH);
+        if constexpr (std::endian::native == std::endian::little) {
+            // The compiler turns the bytes round in one step.
+            bytes = (bytes & 0x00000000FFFFFFFF) << 32 | (bytes & 0xFFFFFFFF00000000) >> 32;
+            bytes = (bytes & 0x0000FFFF0000FFFF) << 16 | (bytes & 0xFFFF0000FFFF0000) >> 16;
+            bytes = (bytes & 0x00FF00FF00FF00FF) << 8 | (bytes & 0xFF00FF00FF00FF00) >> 8;
         }
-        return head;
+        return bytes;
     }
 
     char WeightOf(char byte) const { return weights_ == nullptr ? byte : (*weights_)[byte]; }
 
+    /// Eight bytes at a time while they are the same or below 128, then one at a time.
     int CompareWeights(std::string_view left, std::string_view right, std::size_t common) const {
-        for (std::size_t at = HEAD_LENGTH; at < common; ++at) {
+        std::size_t at = HEAD_LENGTH;
+        for (; at + HEAD_LENGTH <= common; at += HEAD_LENGTH) {
+            const std::uint64_t leftBytes = HeadOfBytes(left.substr(at));
+            const std::uint64_t rightBytes = HeadOfBytes(right.substr(at));
+            if (leftBytes == rightBytes) {
+                continue;
+            }
+            if (((leftBytes | rightBytes) & HIGH_BITS) != 0) {
+                break;
+            }
+            const std::uint64_t leftCapitals = CapitalsOfPlainBytes(leftBytes);
+            const std::uint64_t rightCapitals = CapitalsOfPlainBytes(rightBytes);
+            if (leftCapitals != rightCapitals) {
+                return leftCapitals < rightCapitals ? -1 : 1;
+            }
+        }
+        for (; at < common; ++at) {
             if ((*weights_)[left[at]] != (*weights_)[right[at]]) {
                 return Code((*weights_)[left[at]]) - Code((*weights_)[right[at]]);
             }

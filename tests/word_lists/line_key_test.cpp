@@ -43,5 +43,29 @@ TEST(LineKeyTest, TakesTheHeadAsTheBytesOneByOneGiveIt) {
     }
 }
 
+// Behind the head, stretches of eight bytes that are the same or below 128 are compared at once:
+// two lines that agree but for one byte, of any code and in either case, anywhere in the first
+// three such stretches, compare as their capitals one by one do.
+TEST(LineKeyTest, ComparesTheRestAsTheBytesOneByOneDo) {
+    const LineKey key(false);
+    const std::string base = "Kapitel aBcD 12-Zz{`@[|kApItEl\x84\x8Ex";
+    for (std::size_t length = 9; length <= base.size(); length += 4) {
+        for (std::size_t place = 8; place < length; ++place) {
+            for (int code = 0; code < 256; ++code) {
+                const std::string left = base.substr(0, length);
+                std::string right = left;
+                right[place] = static_cast<char>(code);
+                const std::string shorter = right.substr(0, place);
+                for (const std::string& other : {right, ToLower(right), shorter}) {
+                    const std::weak_ordering expected = ToUpper(left) <=> ToUpper(other);
+                    ASSERT_EQ(key.Compare(key.HeadOf(left), left, key.HeadOf(other), other),
+                              expected)
+                        << length << ' ' << place << ' ' << code << ' ' << other;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zeilwerk
