@@ -25,8 +25,9 @@ constexpr std::array<std::string_view, MERGE_FILE_COUNT> WORK_FILE_NAMES = {
 /// The most passes in memory that a chain starts with.
 constexpr std::size_t MOST_PASSES_IN_MEMORY = 6;
 
-/// How much of the file shows how long its runs are.
-constexpr Count SAMPLE_BYTES = 256 * 1024;
+/// At how many places, and from how much of the file there, the sort looks how long its runs are.
+constexpr Count SAMPLE_PLACES = 4;
+constexpr Count SAMPLE_BYTES = 64 * 1024;
 
 /// What a pass in memory holds of each byte of its input's runs: the lines of eight of them and
 /// what keeps them in order, with room to spare.
@@ -40,10 +41,14 @@ std::deque<FileWriter> CreateWorkFiles() {
     return workFiles;
 }
 
+/// The most groups that the last two passes merge side by side, each with a reader for every work
+/// file.
+constexpr std::size_t MOST_GROUPS_AT_ONCE = 8;
+
 /// Where the ascending runs of each work file begin, as a pass reads them: a run dealt to a file
 /// joins the one before it there unless it begins below that one's last line. Known only while no
-/// file holds more runs than there are files, and no line ends in an LF, which the file would not
-/// give back as it was written.
+/// file holds more runs than the groups merged at once, and no line ends in an LF, which the file
+/// would not give back as it was written.
 class RunStarts {
 public:
     explicit RunStarts(bool caseSensitive) : key_(caseSensitive) {}
@@ -62,7 +67,7 @@ public:
         if (beginsDealtRun &&
             (sizes_[file] == 0 ||
              std::is_lt(key_.Compare(line.head, line.text, lastHeads_[file], lastLines_[file])))) {
-            if (starts_[file].size() == MERGE_FILE_COUNT) {
+            if (starts_[file].size() == MOST_GROUPS_AT_ONCE) {
                 known_ = false;
                 return;
             }
@@ -151,21 +156,32 @@ bool DistributeSortedRuns(std::string_view fileName, std::size_t runMemory, Prog
     return true;
 }
 
+/// How long the runs of a file are, in bytes, at the place of a few where they are longest.
+double LongestRunBytes(std::string_view fileName, bool caseSensitive) {
+    double longest = 0;
+    for (Count place = 0; place < SAMPLE_PLACES; ++place) {
+        FileLines file(fileName);
+        const Count begin = file.Size() / SAMPLE_PLACES * place;
+        file.Seek(begin);
+        RunReader lines(file, caseSensitive);
+        Count runs = 1;
+        while (!lines.IsExhausted() && file.Offset() - begin < SAMPLE_BYTES) {
+            runs += lines.AdvanceInRun() ? 0 : 1;
+        }
+        longest = std::max(longest,
+                           static_cast<double>(file.Offset() - begin) / static_cast<double>(runs));
+    }
+    return std::max(longest, 1.0);
+}
+
 /// How many passes in memory a chain starts with. Each pass makes the runs up to eight times as
-/// long, and holds about eight runs of its input at a time; a glance at the start of the file tells
-/// how long the runs are there. The last two passes run at once from the work files, so the chain
+/// long, and holds about eight runs of its input at a time; a glance at a few places of the file
+/// tells how long the runs are. The last two passes run at once from the work files, so the chain
 /// leaves them out.
 std::size_t PassesToTry(std::string_view fileName, bool caseSensitive, std::size_t memory) {
-    FileLines file(fileName);
-    RunReader lines(file, caseSensitive);
-    Count runs = 1;
-    while (!lines.IsExhausted() && file.Offset() < SAMPLE_BYTES) {
-        runs += lines.AdvanceInRun() ? 0 : 1;
-    }
-    const double runBytes =
-        static_cast<double>(std::max<Count>(file.Offset(), 1)) / static_cast<double>(runs);
+    const double runBytes = LongestRunBytes(fileName, caseSensitive);
     std::size_t passes = 0;
-    for (double runsLeft = static_cast<double>(file.Size()) / runBytes; runsLeft > 1;
+    for (double runsLeft = static_cast<double>(FileLines(fileName).Size()) / runBytes; runsLeft > 1;
          runsLeft /= MERGE_FILE_COUNT) {
         ++passes;
     }

@@ -18,7 +18,7 @@ struct SortMemory {
     std::size_t run = 8 * 1024 * 1024;
 
     /// For the lines of the early passes of the merge, which run in memory.
-    std::size_t passes = 9 * 1024 * 1024;
+    std::size_t passes = 8 * 1024 * 1024;
 
     /// Whether the last two passes may run as one, where the work files hold few runs.
     bool lastPassesAtOnce = true;

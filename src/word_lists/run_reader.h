@@ -81,8 +81,9 @@ public:
     }
     bool IsOneRun() const override { return isOneRun_; }
 
-    /// Where the next line begins, and where the file ends.
+    /// Where the next line begins, and where the file ends; the way to another place.
     Count Offset() const { return lines_.Offset(); }
+    void Seek(Count offset) { lines_.Seek(offset); }
     Count Size() const { return lines_.Size(); }
 
 private:

@@ -131,17 +131,17 @@ TEST_F(MergeSort, SortsWithoutCaseAsThePassesOnDiskDo) {
 }
 
 TEST_F(MergeSort, MergesTheLastTwoPassesAtOnceAsThePassesOnDiskDo) {
-    // Thirty-two runs of two case twins each come first, four of them in the first work file, so
-    // that the lines behind them go there too, 224 bytes before where they stand in the file. Its
-    // blocks are read from its start, and from the fifth run on, 32 bytes further.
+    // Twenty-four runs of two case twins each come first, three of them in the first work file,
+    // so that the lines behind them go there too, 168 bytes before where they stand in the file.
+    // Its blocks are read from its start, and from the fourth run on, 24 bytes further.
     std::string start;
-    for (std::size_t run = 0; run < 32; ++run) {
+    for (std::size_t run = 0; run < 24; ++run) {
         const std::string twin{static_cast<char>('Z' - run / 16),
                                static_cast<char>('Z' - run % 16)};
         start += twin + "\r\n" + ToLower(twin) + "\r\n";
     }
     constexpr std::size_t BLOCK = ByteReader::BLOCK_SIZE;
-    constexpr std::size_t EDGES[] = {224 + BLOCK, 256 + BLOCK, 224 + 2 * BLOCK, 256 + 2 * BLOCK};
+    constexpr std::size_t EDGES[] = {168 + BLOCK, 192 + BLOCK, 168 + 2 * BLOCK, 192 + 2 * BLOCK};
     ForEachOddSource(start, EDGES, [this](const std::string& source, std::size_t) {
         // The file, or the error that a line too long gives, with what it left of the file.
         const auto sorted = [&](SortMemory memory) {
