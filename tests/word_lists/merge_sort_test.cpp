@@ -130,6 +130,22 @@ TEST_F(MergeSort, SortsWithoutCaseAsThePassesOnDiskDo) {
     }
 }
 
+TEST_F(MergeSort, StartsAgainWhereItsPassesInMemoryRunOutOfIt) {
+    // Runs are short where the sort looks, so that it starts with passes in memory, but a long one
+    // between fills it.
+    std::vector<std::string> lines = RandomLines(40000, 1);
+    std::vector<std::string> ascending = RandomLines(12000, 2);
+    std::ranges::sort(ascending, {}, [](const std::string& line) { return ToUpper(line); });
+    lines.insert(lines.begin() + 6000, ascending.begin(), ascending.end());
+    WriteFile("LISTE.ASC", Joined(lines));
+    MergeSortFile("LISTE.ASC", false, {.passes = 0, .lastPassesAtOnce = false});
+    const std::vector<std::string> onDisk = LinesOf("LISTE.ASC");
+    WriteFile("LISTE.ASC", Joined(lines));
+    MergeSortFile("LISTE.ASC", false, {.passes = 300 * 1024});
+    EXPECT_TRUE(LinesOf("LISTE.ASC") == onDisk);
+    EXPECT_EQ(FileNames(), std::vector<std::string>{"LISTE.ASC"});
+}
+
 TEST_F(MergeSort, MergesTheLastTwoPassesAtOnceAsThePassesOnDiskDo) {
     // Twenty-four runs of two case twins each come first, three of them in the first work file,
     // so that the lines behind them go there too, 168 bytes before where they stand in the file.
