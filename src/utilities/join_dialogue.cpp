@@ -112,12 +112,13 @@ void ShowWhereTheTargetEnds(FileWriter& target, const std::vector<HandedPart>& p
         for (const HandedPart& part : parts) {
             partEnd += part.length;
         }
-        for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
-            const Count partStart = partEnd - part->length;
-            const Count reached = std::clamp(target.Reached() - partStart, Count{0}, part->length);
-            const Count lineFeeds = reached > 0 ? LineFeedsInFirstBytes(part->name, reached) : 0;
+        for (std::size_t index = parts.size(); index-- > 0;) {
+            const HandedPart& part = parts[index];
+            const Count partStart = partEnd - part.length;
+            const Count reached = std::clamp(target.Reached() - partStart, Count{0}, part.length);
+            const Count lineFeeds = reached > 0 ? LineFeedsInFirstBytes(part.name, reached) : 0;
             if (lineFeeds > 0) {
-                row.Show(part->name, lineFeeds);
+                row.Show(part.name, lineFeeds);
                 return;
             }
             partEnd = partStart;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <new>
 
 #include "text/bytes.h"
 
@@ -48,9 +49,12 @@ void PassMemory::Drop(std::string_view line) {
     }
 }
 
+// A block begins where its size divides the address, so a line's block is found by going back from
+// the line to there.
 PassMemory::Block& PassMemory::BlockOf(std::string_view line) {
-    const auto address = reinterpret_cast<std::uintptr_t>(line.data());
-    return *reinterpret_cast<Block*>(address & ~std::uintptr_t{BLOCK_SIZE - 1});
+    const std::size_t intoBlock = reinterpret_cast<std::uintptr_t>(line.data()) % BLOCK_SIZE;
+    char* const lineStart = const_cast<char*>(line.data());
+    return *std::launder(reinterpret_cast<Block*>(lineStart - intoBlock));
 }
 
 bool PassMemory::TakeFreshBlock() {
