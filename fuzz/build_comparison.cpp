@@ -119,16 +119,6 @@ std::string WhyUnfit(const fs::path& program) {
            std::string("it cannot be started in its scratch folder: ") + std::strerror(errno));
 }
 
-std::string ReadUntilClosed(int end) {
-    std::string bytes;
-    std::array<char, 4096> piece{};
-    for (ssize_t length = 0; (length = read(end, piece.data(), piece.size())) > 0;) {
-        bytes.append(piece.data(), static_cast<std::size_t>(length));
-    }
-    close(end);
-    return bytes;
-}
-
 Outcome RunIn(const fs::path& scratch, const fs::path& program, const Trial& trial) {
     fs::remove_all(scratch);
     fs::create_directories(scratch);

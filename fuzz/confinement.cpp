@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -33,6 +34,16 @@ std::string ConfineToCurrentDirectory() {
     setrlimit(RLIMIT_FSIZE, &limit);
     alarm(PATIENCE_SECONDS);
     return {};
+}
+
+std::string ReadUntilClosed(int end) {
+    std::string bytes;
+    std::array<char, 4096> piece{};
+    for (ssize_t length = 0; (length = read(end, piece.data(), piece.size())) > 0;) {
+        bytes.append(piece.data(), static_cast<std::size_t>(length));
+    }
+    close(end);
+    return bytes;
 }
 
 }  // namespace zeilwerk::fuzz

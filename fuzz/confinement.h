@@ -12,4 +12,8 @@ namespace zeilwerk::fuzz {
 /// nothing once it is confined.
 std::string ConfineToCurrentDirectory();
 
+/// What a confined run writes into the reading end of a pipe, until every writer has closed it;
+/// the end is closed then.
+std::string ReadUntilClosed(int end);
+
 }  // namespace zeilwerk::fuzz

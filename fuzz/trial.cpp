@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <csignal>
 #include <cstdlib>
 
@@ -42,16 +41,6 @@ void TakeKeysFrom(const std::string& keys) {
     RunProgram(trial.edition, trial.commandLine);
     host.Close(screen);
     _exit(watch.AllIntact() ? SOUND : CHANGED_INPUT);
-}
-
-std::string ReadUntilClosed(int terminal) {
-    std::string output;
-    std::array<char, 4096> bytes{};
-    for (ssize_t length = 0; (length = read(terminal, bytes.data(), bytes.size())) > 0;) {
-        output.append(bytes.data(), static_cast<std::size_t>(length));
-    }
-    close(terminal);
-    return output;
 }
 
 std::string FaultOf(int status) {
