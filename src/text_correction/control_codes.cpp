@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -34,6 +35,18 @@ char* WriteUnless(bool dropped, char* output, char byte) {
     return dropped ? output : Write(output, byte);
 }
 
+/// Text is looked at so many bytes at a time for a control code.
+constexpr std::size_t STRETCH = 16;
+
+/// A plain loop over a fixed count, which the compiler turns into one that looks at all at once.
+bool HoldsControlCode(const char* stretch) {
+    unsigned char found = 0;
+    for (std::size_t index = 0; index < STRETCH; ++index) {
+        found |= static_cast<unsigned char>(IsControlCode(stretch[index]));
+    }
+    return found != 0;
+}
+
 }  // namespace
 
 ControlCodeFilter::ControlCodeFilter(const Options& options, ByteSink copy)
@@ -51,6 +64,11 @@ ControlCodeFilter::ControlCodeFilter(const Options& options, ByteSink copy)
     }
     crRun_ = 0;
     lfRun_ = 0;
+    textStays_ = goesByTable_;
+    for (int code = Code(BLANK); code <= MAX_CODE && textStays_; ++code) {
+        const char byte = ByteWithCode(code);
+        textStays_ = newBytes_[byte] == byte && written_[byte] == 1;
+    }
 }
 
 void ControlCodeFilter::Take(std::string_view block) {
@@ -68,8 +86,24 @@ void ControlCodeFilter::Take(std::string_view block) {
     copy_(buffer_.UpTo(output));
 }
 
-// Removed bytes come at random, so the loop has no branch: a removed byte is simply overwritten.
+// Where text stays as it is, most stretches of it hold no control code and are copied whole; only
+// a stretch that holds one goes through the tables byte by byte.
 char* ControlCodeFilter::WriteByTable(char* output, std::string_view block) const {
+    std::size_t start = 0;
+    for (; textStays_ && start + STRETCH <= block.size(); start += STRETCH) {
+        const std::string_view stretch = block.substr(start, STRETCH);
+        if (HoldsControlCode(stretch.data())) {
+            output = WriteEachByTable(output, stretch);
+        } else {
+            std::memcpy(output, stretch.data(), STRETCH);
+            output += STRETCH;
+        }
+    }
+    return WriteEachByTable(output, block.substr(start));
+}
+
+// Removed bytes come at random, so the loop has no branch: a removed byte is simply overwritten.
+char* ControlCodeFilter::WriteEachByTable(char* output, std::string_view block) const {
     for (const char byte : block) {
         *output = newBytes_[byte];
         output += written_[byte];

@@ -44,6 +44,7 @@ private:
     void Take(std::string_view block) override;
 
     char* WriteByTable(char* output, std::string_view block) const;
+    char* WriteEachByTable(char* output, std::string_view block) const;
     char* WriteByte(char* output, char original);
     char* WriteControlCode(char* output, char code);
     char* WriteOtherCode(char* output, char code);
@@ -58,6 +59,7 @@ private:
 
     /// Whether each byte becomes the same one byte or none, wherever it stands, as the tables say.
     bool goesByTable_ = true;
+    bool textStays_ = false;  ///< and every byte that is no control code stays as it is
     ByteTable<char> newBytes_;
     ByteTable<std::uint8_t> written_;  ///< 0 for a byte that is removed
 

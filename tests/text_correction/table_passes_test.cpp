@@ -109,6 +109,26 @@ ByteByByte Replacing(const std::vector<CodePair>& pairs) {
     return plain;
 }
 
+/// The text with the high bit set on its letters, as a word processor marks them.
+std::string WithHighBits(std::string_view source) {
+    std::string marked(source);
+    for (char& byte : marked) {
+        byte = Contains("xy", byte) ? static_cast<char>(Code(byte) | 0x80) : byte;
+    }
+    return marked;
+}
+
+/// Control codes removed after the high bit is cleared; a CR counts with it set too.
+ByteByByte HighBitsCleared() {
+    ByteByByte plain([](char byte) {
+        const char plainByte = WithoutHighBit(byte);
+        const bool kept = !IsControlCode(plainByte) || Contains("\t\n\f\r", plainByte);
+        return kept ? int{Code(plainByte)} : -1;
+    });
+    plain.counts[Code(CR) | 0x80] = true;
+    return plain;
+}
+
 const std::vector<CodePair> SWAPPED_LINE_ENDS = {{CR, LF}, {LF, CR}, {'\0', '#'}};
 const std::vector<CodePair> LINE_ENDS_REMOVED = {{CR, 0}, {LF, 0}, {EOF_MARK, 'Z'}};
 
@@ -125,6 +145,15 @@ const std::vector<TablePass>& TablePasses() {
              const bool kept = !IsControlCode(byte) || Contains("\t\n\f\r", byte);
              return kept ? int{Code(byte)} : -1;
          })},
+        {"control codes, high bits cleared",
+         [](std::string_view source) {
+             return InReaderBlocks<ControlCodeFilter>(
+                 WithHighBits(source),
+                 [](const ControlCodeFilter& rule) { return rule.CarriageReturns(); },
+                 ControlCodeOptions{
+                     .replacementCode = 0, .dropEofMarks = true, .wordStarToAscii = true});
+         },
+         [](std::string_view source) { return HighBitsCleared()(WithHighBits(source)); }},
         {"single codes",
          [](std::string_view source) {
              return InReaderBlocks<SingleCodeReplacer>(
