@@ -119,9 +119,7 @@ bool MemoryPass::DealLine() {
 }
 
 std::optional<std::string_view> MemoryPass::ReadLine() {
-    SortLine line;
-    return ReadSortLine(input_.Key(), line) ? std::optional<std::string_view>(line.text)
-                                            : std::nullopt;
+    return ReadLineAsSortLine(input_.Key());
 }
 
 // The heads come from the input, whose key is that of the reader. Within a group the merge hands
@@ -167,9 +165,7 @@ bool MemoryPass::Queue::Add(const SortLine& line, PassMemory::Place place, bool 
 }
 
 std::optional<std::string_view> MemoryPass::Queue::ReadLine() {
-    SortLine line;
-    return ReadSortLine(pass_.input_.Key(), line) ? std::optional<std::string_view>(line.text)
-                                                  : std::nullopt;
+    return ReadLineAsSortLine(pass_.input_.Key());
 }
 
 // A queue that is empty has the input dealt until it gets a line or the input ends, as the work

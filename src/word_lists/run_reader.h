@@ -34,12 +34,7 @@ public:
     /// The same with its head by that key; false at the end. A source that knows the head already
     /// hands it on: all the sources that a sort reads through take their lines by the same key.
     virtual bool ReadSortLine(const LineKey& key, SortLine& line) {
-        const std::optional<std::string_view> text = ReadLine();
-        if (!text) {
-            return false;
-        }
-        SetLine(line, *text, key);
-        return true;
+        return TakeLine(ReadLine(), key, line);
     }
 
     /// Whether a line stays valid one read longer, until the read after the next.
@@ -49,11 +44,22 @@ public:
     virtual bool IsOneRun() const { return false; }
 
 protected:
-    /// Field by field, as a copy of the whole would wait for the parts just stored.
-    static void SetLine(SortLine& line, std::string_view text, const LineKey& key) {
-        line.text = text;
-        line.head = key.HeadOf(text);
+    /// ReadLine for a source whose own way to read is ReadSortLine.
+    std::optional<std::string_view> ReadLineAsSortLine(const LineKey& key) {
+        SortLine line;
+        return ReadSortLine(key, line) ? std::optional<std::string_view>(line.text) : std::nullopt;
+    }
+
+    /// A line read, with its head; false at the end. It is set field by field, as a copy of the
+    /// whole would wait for the parts just stored.
+    static bool TakeLine(std::optional<std::string_view> text, const LineKey& key, SortLine& line) {
+        if (!text) {
+            return false;
+        }
+        line.text = *text;
+        line.head = key.HeadOf(*text);
         line.ascends = false;
+        return true;
     }
 };
 
@@ -71,13 +77,9 @@ public:
     }
 
     std::optional<std::string_view> ReadLine() override { return lines_.ReadLine(); }
+    // Straight from the file, rather than through the call of ReadLine that the base makes.
     bool ReadSortLine(const LineKey& key, SortLine& line) override {
-        const std::optional<std::string_view> text = lines_.ReadLine();
-        if (!text) {
-            return false;
-        }
-        SetLine(line, *text, key);
-        return true;
+        return TakeLine(lines_.ReadLine(), key, line);
     }
     bool IsOneRun() const override { return isOneRun_; }
 
