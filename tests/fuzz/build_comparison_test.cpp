@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <regex>
+#include <tuple>
 
 #include "support/sandbox.h"
 #include "support/tool_runs.h"
@@ -133,6 +134,34 @@ TEST_F(BuildComparison, FindsEditionsSwappedDifferent) {
     const auto [trials, differing] = Counts(result.output);
     EXPECT_GT(trials, 0) << result.output;
     EXPECT_EQ(differing, trials) << result.output;
+}
+
+// A build that differs in one thing only, in its first edition: the runs of that edition differ,
+// whichever build comes first, and the report names the difference.
+TEST_F(BuildComparison, FindsEachKindOfDifference) {
+    const struct {
+        std::string build;
+        std::string saysAfter;   ///< where it is the later build
+        std::string saysBefore;  ///< where it is the earlier one
+    } cases[] = {
+        {Build("other_screen", STAND_IN_other_screen, STAND_IN_zeilwmak), "(zeilwerk): screen\n",
+         "(zeilwerk): screen\n"},
+        {Build("other_exit", STAND_IN_other_exit, STAND_IN_zeilwmak), "(zeilwerk): exit 0/3\n",
+         "(zeilwerk): exit 3/0\n"},
+        {Build("leaving_a_file", STAND_IN_leaving_a_file, STAND_IN_zeilwmak),
+         "(zeilwerk): only after: WSORT.$1\n", "(zeilwerk): only before: WSORT.$1\n"},
+    };
+    const std::string good = GoodBuild("good");
+    for (const auto& [build, saysAfter, saysBefore] : cases) {
+        for (const auto& [first, second, says] :
+             {std::tuple(good, build, saysAfter), std::tuple(build, good, saysBefore)}) {
+            const Comparison result = Compare(first, second);
+            EXPECT_EQ(result.exitCode, DIFFERENT) << result.output;
+            EXPECT_NE(result.output.find(says), std::string::npos) << result.output;
+            EXPECT_EQ(result.output.find("(zeilwmak):"), std::string::npos) << result.output;
+            EXPECT_GT(Counts(result.output).second, 0) << result.output;
+        }
+    }
 }
 
 TEST_F(BuildComparison, StopsWhereARunCannotStart) {
