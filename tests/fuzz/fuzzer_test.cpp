@@ -1,5 +1,6 @@
-// The fuzzer's comparison of two builds, run as users run it, on stand-ins for the two editions: it
-// tells builds that differ from builds alike, and refuses to call builds alike where nothing ran.
+// The fuzzer, run as users run it. Its comparison of two builds, on stand-ins for the two editions,
+// tells builds that differ from builds alike, and refuses to call builds alike where nothing ran;
+// its trials refuse to run where they cannot be confined; a mistake in its arguments is said.
 #include <fcntl.h>
 #include <grp.h>
 #include <linux/filter.h>
@@ -71,12 +72,19 @@ bool NobodyMayConfine() {
 
 enum class User { AsIs, MayNotConfine, Nobody };
 
-Comparison Compare(const std::string& before, const std::string& after, User user = User::AsIs) {
+/// Runs the fuzzer in the current folder, or in `folder`, as this user.
+Comparison RunFuzzer(const std::vector<std::string>& arguments, User user = User::AsIs,
+                     const char* folder = ".") {
     // Where the build lies may be closed to others.
     const fs::path fuzzer = user == User::Nobody ? fs::absolute("../zeilwerk_fuzz") : FUZZER;
     if (user == User::Nobody) {
         fs::copy_file(FUZZER, fuzzer, fs::copy_options::overwrite_existing);
     }
+    std::vector<char*> argv{const_cast<char*>(FUZZER)};
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
     const pid_t child = fork();
     if (child == 0) {
         const int output = open("../output", O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -87,12 +95,18 @@ Comparison Compare(const std::string& before, const std::string& after, User use
         } else if (user == User::Nobody) {
             BecomeNobody();
         }
-        execl(fuzzer.c_str(), FUZZER, "compare", before.c_str(), after.c_str(), "0", nullptr);
+        if (chdir(folder) == 0) {
+            execv(fuzzer.c_str(), argv.data());
+        }
         _exit(EXIT_FAILURE);
     }
     int status = 0;
     waitpid(child, &status, 0);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ContentsOf("../output")};
+}
+
+Comparison Compare(const std::string& before, const std::string& after, User user = User::AsIs) {
+    return RunFuzzer({"compare", before, after, "0"}, user);
 }
 
 /// A folder with these programs in it, under the names of the two editions.
@@ -116,9 +130,9 @@ std::pair<int, int> Counts(const std::string& output) {
     return {std::stoi(match[1]), std::stoi(match[2])};
 }
 
-class BuildComparison : public Sandbox {};
+class Fuzzer : public Sandbox {};
 
-TEST_F(BuildComparison, FindsTheSameBuildAlike) {
+TEST_F(Fuzzer, FindsTheSameBuildAlike) {
     const Comparison result = Compare(GoodBuild("one"), GoodBuild("two"));
     EXPECT_EQ(result.exitCode, ALIKE) << result.output;
     const auto [trials, differing] = Counts(result.output);
@@ -127,7 +141,7 @@ TEST_F(BuildComparison, FindsTheSameBuildAlike) {
 }
 
 // Every trial differs, more than an exit code can count.
-TEST_F(BuildComparison, FindsEditionsSwappedDifferent) {
+TEST_F(Fuzzer, FindsEditionsSwappedDifferent) {
     const Comparison result =
         Compare(GoodBuild("good"), Build("swapped", STAND_IN_zeilwmak, STAND_IN_zeilwerk));
     EXPECT_EQ(result.exitCode, DIFFERENT) << result.output;
@@ -138,7 +152,7 @@ TEST_F(BuildComparison, FindsEditionsSwappedDifferent) {
 
 // A build that differs in one thing only, in its first edition: the runs of that edition differ,
 // whichever build comes first, and the report names the difference.
-TEST_F(BuildComparison, FindsEachKindOfDifference) {
+TEST_F(Fuzzer, FindsEachKindOfDifference) {
     const struct {
         std::string build;
         std::string saysAfter;   ///< where it is the later build
@@ -164,7 +178,7 @@ TEST_F(BuildComparison, FindsEachKindOfDifference) {
     }
 }
 
-TEST_F(BuildComparison, StopsWhereARunCannotStart) {
+TEST_F(Fuzzer, StopsWhereARunCannotStart) {
     WriteFile("script.sh", "#!/bin/sh\necho\n");
     fs::permissions("script.sh", fs::perms::owner_all);
     WriteFile("readable", ReadFile(STAND_IN_zeilwerk));  // but not to be run
@@ -193,7 +207,7 @@ TEST_F(BuildComparison, StopsWhereARunCannotStart) {
     }
 }
 
-TEST_F(BuildComparison, StopsWhereARunCannotBeConfined) {
+TEST_F(Fuzzer, StopsWhereARunCannotBeConfined) {
     const std::string good = GoodBuild("good");
     const Comparison result = Compare(good, good, User::MayNotConfine);
     EXPECT_EQ(result.exitCode, NOT_COMPARED) << result.output;
@@ -205,7 +219,7 @@ TEST_F(BuildComparison, StopsWhereARunCannotBeConfined) {
 }
 
 // Without root, each run is confined in a user namespace of its own, where the system allows one.
-TEST_F(BuildComparison, ConfinesWithoutRoot) {
+TEST_F(Fuzzer, ConfinesWithoutRoot) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "the other tests of the comparison run without root already";
     }
@@ -222,6 +236,55 @@ TEST_F(BuildComparison, ConfinesWithoutRoot) {
         EXPECT_EQ(result.exitCode, NOT_COMPARED) << result.output;
         EXPECT_NE(result.output.find("which takes root or user namespaces"), std::string::npos)
             << result.output;
+    }
+}
+
+// A trial that cannot be confined does not run at all: it might harm what lies beyond its folder.
+TEST_F(Fuzzer, FuzzesOnlyConfined) {
+    for (const char* const target : {"macros", "keys"}) {
+        const Comparison result = RunFuzzer({target, "0"}, User::MayNotConfine);
+        EXPECT_EQ(result.exitCode, EXIT_FAILURE) << result.output;
+        EXPECT_NE(
+            result.output.find(": not run: it needs root or user namespaces to confine itself"),
+            std::string::npos)
+            << result.output;
+    }
+}
+
+// A mistake in the arguments, or a folder where it cannot work, is said, and never reads as a
+// result: as builds alike or different, or trials with or without faults.
+TEST_F(Fuzzer, SaysWhatIsWrongWithItsArguments) {
+    const std::string good = fs::absolute(GoodBuild("good"));
+    const struct {
+        std::vector<std::string> arguments;
+        std::string says;
+        const char* folder = ".";
+    } cases[] = {
+        {{}, "say what to do"},
+        {{"sort", "5"}, "no such mode: sort"},
+        {{"compare", good, good}, "wrong number of arguments for compare"},
+        {{"compare", good, good, "0", "1", "2"}, "wrong number of arguments for compare"},
+        {{"keys"}, "wrong number of arguments for keys"},
+        {{"macros", "0", "1", "2"}, "wrong number of arguments for macros"},
+        {{"compare", good, good, "abc"},
+         "SECONDS must be a whole number from 0 to 999999999, not \"abc\""},
+        {{"compare", good, good, "99999999999"},
+         "SECONDS must be a whole number from 0 to 999999999, not \"99999999999\""},
+        {{"keys", "-1"}, "SECONDS must be a whole number from 0 to 999999999, not \"-1\""},
+        {{"macros", "5s"}, "SECONDS must be a whole number from 0 to 999999999, not \"5s\""},
+        {{"keys", ""}, "SECONDS must be a whole number from 0 to 999999999, not \"\""},
+        {{"compare", good, good, "0", "x"},
+         "FIRST_SEED must be a whole number from 0 to 4294967295, not \"x\""},
+        {{"keys", "0", "4294967296"},
+         "FIRST_SEED must be a whole number from 0 to 4294967295, not \"4294967296\""},
+        {{"compare", good, good, "0"}, "filesystem error: cannot create directories", "/proc"},
+        {{"keys", "0"}, "filesystem error: cannot create directories", "/proc"},
+    };
+    for (const auto& [arguments, says, folder] : cases) {
+        const Comparison result = RunFuzzer(arguments, User::AsIs, folder);
+        EXPECT_EQ(result.exitCode, NOT_COMPARED) << result.output;
+        EXPECT_NE(result.output.find("zeilwerk_fuzz: " + says), std::string::npos) << result.output;
+        EXPECT_EQ(Counts(result.output).first, -1) << result.output;
     }
 }
 
