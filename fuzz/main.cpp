@@ -93,7 +93,7 @@ std::uint64_t WholeNumber(const std::string& text, const char* name, std::uint64
     std::uint64_t number = 0;
     const char* const end = text.data() + text.size();
     const auto [stop, fault] = std::from_chars(text.data(), end, number);
-    if (text.empty() || fault != std::errc() || stop != end || number > most) {
+    if (fault != std::errc() || stop != end || number > most) {
         throw Mistake(std::string(name) + " must be a whole number from 0 to " +
                       std::to_string(most) + ", not \"" + text + '"');
     }
