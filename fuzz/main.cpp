@@ -123,11 +123,13 @@ int main(int argc, char* argv[]) try {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const std::string mode = arguments.empty() ? "" : arguments[0];
     if (mode == "compare" && (arguments.size() == 4 || arguments.size() == 5)) {
-        return zeilwerk::fuzz::CompareBuilds(arguments[1], arguments[2], Seconds(arguments[3]),
+        const std::chrono::seconds duration = Seconds(arguments[3]);
+        return zeilwerk::fuzz::CompareBuilds(arguments[1], arguments[2], duration,
                                              FirstSeed(arguments, 4));
     }
     if ((mode == "macros" || mode == "keys") && (arguments.size() == 2 || arguments.size() == 3)) {
-        return zeilwerk::fuzz::Fuzz(mode, Seconds(arguments[1]), FirstSeed(arguments, 2));
+        const std::chrono::seconds duration = Seconds(arguments[1]);
+        return zeilwerk::fuzz::Fuzz(mode, duration, FirstSeed(arguments, 2));
     }
     if (mode == "compare" || mode == "macros" || mode == "keys") {
         throw Mistake("wrong number of arguments for " + mode);

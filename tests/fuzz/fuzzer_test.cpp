@@ -252,38 +252,45 @@ TEST_F(Fuzzer, FuzzesOnlyConfined) {
 }
 
 // A mistake in the arguments, or a folder where it cannot work, is said, and never reads as a
-// result: as builds alike or different, or trials with or without faults.
+// result: as builds alike or different, or trials with or without faults. The largest numbers
+// allowed pass, to the next obstacle.
 TEST_F(Fuzzer, SaysWhatIsWrongWithItsArguments) {
     const std::string good = fs::absolute(GoodBuild("good"));
+    const std::string seconds = "zeilwerk_fuzz: SECONDS must be a whole number from 0 to 999999999";
+    const std::string seed =
+        "zeilwerk_fuzz: FIRST_SEED must be a whole number from 0 to 4294967295";
     const struct {
         std::vector<std::string> arguments;
         std::string says;
         const char* folder = ".";
     } cases[] = {
-        {{}, "say what to do"},
-        {{"sort", "5"}, "no such mode: sort"},
-        {{"compare", good, good}, "wrong number of arguments for compare"},
-        {{"compare", good, good, "0", "1", "2"}, "wrong number of arguments for compare"},
-        {{"keys"}, "wrong number of arguments for keys"},
-        {{"macros", "0", "1", "2"}, "wrong number of arguments for macros"},
-        {{"compare", good, good, "abc"},
-         "SECONDS must be a whole number from 0 to 999999999, not \"abc\""},
-        {{"compare", good, good, "99999999999"},
-         "SECONDS must be a whole number from 0 to 999999999, not \"99999999999\""},
-        {{"keys", "-1"}, "SECONDS must be a whole number from 0 to 999999999, not \"-1\""},
-        {{"macros", "5s"}, "SECONDS must be a whole number from 0 to 999999999, not \"5s\""},
-        {{"keys", ""}, "SECONDS must be a whole number from 0 to 999999999, not \"\""},
-        {{"compare", good, good, "0", "x"},
-         "FIRST_SEED must be a whole number from 0 to 4294967295, not \"x\""},
-        {{"keys", "0", "4294967296"},
-         "FIRST_SEED must be a whole number from 0 to 4294967295, not \"4294967296\""},
-        {{"compare", good, good, "0"}, "filesystem error: cannot create directories", "/proc"},
-        {{"keys", "0"}, "filesystem error: cannot create directories", "/proc"},
+        {{}, "zeilwerk_fuzz: say what to do\nusage: "},
+        {{"sort", "5"}, "zeilwerk_fuzz: no such mode: sort\nusage: "},
+        {{"compare", good, good}, "zeilwerk_fuzz: wrong number of arguments for compare\nusage: "},
+        {{"compare", good, good, "0", "1", "2"},
+         "zeilwerk_fuzz: wrong number of arguments for compare"},
+        {{"keys"}, "zeilwerk_fuzz: wrong number of arguments for keys"},
+        {{"macros", "0", "1", "2"}, "zeilwerk_fuzz: wrong number of arguments for macros"},
+        {{"compare", good, good, "abc"}, seconds + ", not \"abc\"\nusage: "},
+        {{"compare", good, good, "99999999999"}, seconds + ", not \"99999999999\""},
+        {{"keys", "99999999999999999999999"}, seconds + ", not \"99999999999999999999999\""},
+        {{"keys", "-1"}, seconds + ", not \"-1\""},
+        {{"macros", "5s"}, seconds + ", not \"5s\""},
+        {{"keys", ""}, seconds + ", not \"\""},
+        {{"compare", good, "missing", "999999999"}, "/missing/zeilwerk: there is no such program"},
+        {{"compare", good, good, "0", "x"}, seed + ", not \"x\""},
+        {{"keys", "0", "4294967296"}, seed + ", not \"4294967296\""},
+        {{"compare", good, good, "0"},
+         "zeilwerk_fuzz: filesystem error: cannot create directories",
+         "/proc"},
+        {{"compare", good, good, "0"}, " [/proc/compare-builds/before]\n", "/proc"},
+        {{"keys", "0"}, " [/proc/fuzz-keys-1]\n", "/proc"},
+        {{"macros", "0", "4294967295"}, " [/proc/fuzz-macros-4294967295]\n", "/proc"},
     };
     for (const auto& [arguments, says, folder] : cases) {
         const Comparison result = RunFuzzer(arguments, User::AsIs, folder);
         EXPECT_EQ(result.exitCode, NOT_COMPARED) << result.output;
-        EXPECT_NE(result.output.find("zeilwerk_fuzz: " + says), std::string::npos) << result.output;
+        EXPECT_NE(result.output.find(says), std::string::npos) << says << '\n' << result.output;
         EXPECT_EQ(Counts(result.output).first, -1) << result.output;
     }
 }
