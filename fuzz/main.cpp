@@ -4,7 +4,8 @@
 // its seed repeat a fault, and leave its files in the scratch directory. Fuzzing ends with 0 where
 // no trial found a fault and 1 where one did; a comparison ends with 0 where the builds are alike,
 // 1 where they differ, and 2 where it cannot run them. Either ends with 2, saying why, where its
-// arguments are wrong or it cannot make its scratch directory in the current one.
+// arguments are wrong or a file it needs cannot be made or read, such as its scratch directory in
+// the current one.
 #include <charconv>
 #include <chrono>
 #include <cstdint>

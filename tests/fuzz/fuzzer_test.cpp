@@ -27,7 +27,7 @@ constexpr int ALIKE = 0;
 constexpr int DIFFERENT = 1;
 constexpr int NOT_COMPARED = 2;
 
-struct Comparison {
+struct Ending {
     int exitCode;
     std::string output;  ///< what it says on both its outputs
 };
@@ -73,8 +73,8 @@ bool NobodyMayConfine() {
 enum class User { AsIs, MayNotConfine, Nobody };
 
 /// Runs the fuzzer in the current folder, or in `folder`, as this user.
-Comparison RunFuzzer(const std::vector<std::string>& arguments, User user = User::AsIs,
-                     const char* folder = ".") {
+Ending RunFuzzer(const std::vector<std::string>& arguments, User user = User::AsIs,
+                 const char* folder = ".") {
     // Where the build lies may be closed to others.
     const fs::path fuzzer = user == User::Nobody ? fs::absolute("../zeilwerk_fuzz") : FUZZER;
     if (user == User::Nobody) {
@@ -105,7 +105,7 @@ Comparison RunFuzzer(const std::vector<std::string>& arguments, User user = User
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ContentsOf("../output")};
 }
 
-Comparison Compare(const std::string& before, const std::string& after, User user = User::AsIs) {
+Ending Compare(const std::string& before, const std::string& after, User user = User::AsIs) {
     return RunFuzzer({"compare", before, after, "0"}, user);
 }
 
@@ -133,7 +133,7 @@ std::pair<int, int> Counts(const std::string& output) {
 class Fuzzer : public Sandbox {};
 
 TEST_F(Fuzzer, FindsTheSameBuildAlike) {
-    const Comparison result = Compare(GoodBuild("one"), GoodBuild("two"));
+    const Ending result = Compare(GoodBuild("one"), GoodBuild("two"));
     EXPECT_EQ(result.exitCode, ALIKE) << result.output;
     const auto [trials, differing] = Counts(result.output);
     EXPECT_GT(trials, 0) << result.output;
@@ -142,7 +142,7 @@ TEST_F(Fuzzer, FindsTheSameBuildAlike) {
 
 // Every trial differs, more than an exit code can count.
 TEST_F(Fuzzer, FindsEditionsSwappedDifferent) {
-    const Comparison result =
+    const Ending result =
         Compare(GoodBuild("good"), Build("swapped", STAND_IN_zeilwmak, STAND_IN_zeilwerk));
     EXPECT_EQ(result.exitCode, DIFFERENT) << result.output;
     const auto [trials, differing] = Counts(result.output);
@@ -169,7 +169,7 @@ TEST_F(Fuzzer, FindsEachKindOfDifference) {
     for (const auto& [build, saysAfter, saysBefore] : cases) {
         for (const auto& [first, second, says] :
              {std::tuple(good, build, saysAfter), std::tuple(build, good, saysBefore)}) {
-            const Comparison result = Compare(first, second);
+            const Ending result = Compare(first, second);
             EXPECT_EQ(result.exitCode, DIFFERENT) << result.output;
             EXPECT_NE(result.output.find(says), std::string::npos) << result.output;
             EXPECT_EQ(result.output.find("(zeilwmak):"), std::string::npos) << result.output;
@@ -197,7 +197,7 @@ TEST_F(Fuzzer, StopsWhereARunCannotStart) {
     const std::string good = GoodBuild("good");
     for (const auto& [after, says] : cases) {
         for (const auto& [first, second] : {std::pair(good, after), std::pair(after, good)}) {
-            const Comparison result = Compare(first, second);
+            const Ending result = Compare(first, second);
             EXPECT_EQ(result.exitCode, NOT_COMPARED) << result.output;
             EXPECT_NE(result.output.find("cannot compare the builds: "), std::string::npos)
                 << result.output;
@@ -209,7 +209,7 @@ TEST_F(Fuzzer, StopsWhereARunCannotStart) {
 
 TEST_F(Fuzzer, StopsWhereARunCannotBeConfined) {
     const std::string good = GoodBuild("good");
-    const Comparison result = Compare(good, good, User::MayNotConfine);
+    const Ending result = Compare(good, good, User::MayNotConfine);
     EXPECT_EQ(result.exitCode, NOT_COMPARED) << result.output;
     EXPECT_NE(result.output.find("good/zeilwerk did not start: it cannot be confined to its "
                                  "scratch folder, which takes root or user namespaces"),
@@ -225,7 +225,7 @@ TEST_F(Fuzzer, ConfinesWithoutRoot) {
     }
     fs::permissions("..", fs::perms::others_exec, fs::perm_options::add);
     ASSERT_EQ(chown(".", NOBODY, NOBODY), 0);
-    const Comparison result = Compare(
+    const Ending result = Compare(
         GoodBuild("good"), Build("swapped", STAND_IN_zeilwmak, STAND_IN_zeilwerk), User::Nobody);
     if (NobodyMayConfine()) {
         EXPECT_EQ(result.exitCode, DIFFERENT) << result.output;
@@ -242,7 +242,7 @@ TEST_F(Fuzzer, ConfinesWithoutRoot) {
 // A trial that cannot be confined does not run at all: it might harm what lies beyond its folder.
 TEST_F(Fuzzer, FuzzesOnlyConfined) {
     for (const char* const target : {"macros", "keys"}) {
-        const Comparison result = RunFuzzer({target, "0"}, User::MayNotConfine);
+        const Ending result = RunFuzzer({target, "0"}, User::MayNotConfine);
         EXPECT_EQ(result.exitCode, EXIT_FAILURE) << result.output;
         EXPECT_NE(
             result.output.find(": not run: it needs root or user namespaces to confine itself"),
@@ -288,7 +288,7 @@ TEST_F(Fuzzer, SaysWhatIsWrongWithItsArguments) {
         {{"macros", "0", "4294967295"}, " [/proc/fuzz-macros-4294967295]\n", "/proc"},
     };
     for (const auto& [arguments, says, folder] : cases) {
-        const Comparison result = RunFuzzer(arguments, User::AsIs, folder);
+        const Ending result = RunFuzzer(arguments, User::AsIs, folder);
         EXPECT_EQ(result.exitCode, NOT_COMPARED) << result.output;
         EXPECT_NE(result.output.find(says), std::string::npos) << says << '\n' << result.output;
         EXPECT_EQ(Counts(result.output).first, -1) << result.output;
