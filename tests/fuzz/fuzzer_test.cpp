@@ -72,6 +72,9 @@ bool NobodyMayConfine() {
 
 enum class User { AsIs, MayNotConfine, Nobody };
 
+/// A run that takes longer is stopped: a fault may have it go on for the time it was given.
+constexpr unsigned PATIENCE_SECONDS = 30;
+
 /// Runs the fuzzer in the current folder, or in `folder`, as this user.
 Ending RunFuzzer(const std::vector<std::string>& arguments, User user = User::AsIs,
                  const char* folder = ".") {
@@ -95,6 +98,7 @@ Ending RunFuzzer(const std::vector<std::string>& arguments, User user = User::As
         } else if (user == User::Nobody) {
             BecomeNobody();
         }
+        alarm(PATIENCE_SECONDS);
         if (chdir(folder) == 0) {
             execv(fuzzer.c_str(), argv.data());
         }
