@@ -1,5 +1,7 @@
 // Runs the rows whose names contain the argument, each side in turn, and prints the medians. Each
-// row's output is checked once. The exit code is 1 when a row misses its figures or its output.
+// row's output is checked once. The exit code is 1 when a row misses its figures or its output, and
+// 2 when no row's name contains the argument, which names the rows: a run that measured nothing
+// never passes.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int ROUNDS = 7;
+constexpr int MISTAKE = 2;  ///< in the argument, so nothing was measured
 const char* const WORK_DIRECTORY = PROGRAM_DIRECTORY "/bench-work";
 
 void EnterFreshDirectory(const Row& row) {
@@ -141,6 +144,18 @@ bool Report(const Row& row) {
     return !missed;
 }
 
+bool Matches(const Row& row, const std::string& filter) {
+    return row.name.find(filter) != std::string::npos;
+}
+
+/// Says that no row's name contains the filter, and which rows there are.
+void ReportNoRow(const std::string& filter) {
+    std::cerr << "no row's name contains \"" << filter << "\"; the rows are:\n";
+    for (const Row& row : AllRows()) {
+        std::cerr << "    " << row.name << '\n';
+    }
+}
+
 bool RunRows(const std::string& filter) {
     setenv("LC_ALL", "C", 1);
     setenv("PATH", (PROGRAM_DIRECTORY ":" + std::string(std::getenv("PATH"))).c_str(), 1);
@@ -150,7 +165,7 @@ bool RunRows(const std::string& filter) {
                 "reference");
     bool allMet = true;
     for (const Row& row : AllRows()) {
-        if (row.name.find(filter) != std::string::npos) {
+        if (Matches(row, filter)) {
             allMet = Report(row) && allMet;
         }
     }
@@ -158,9 +173,23 @@ bool RunRows(const std::string& filter) {
     return allMet;
 }
 
+int Main(int argc, char* argv[]) {
+    if (argc > 2) {
+        std::cerr << "usage: zeilwerk_bench [PART_OF_A_ROW_NAME]\n";
+        return MISTAKE;
+    }
+    const std::string filter = argc > 1 ? argv[1] : "";
+    if (std::ranges::none_of(AllRows(),
+                             [&filter](const Row& row) { return Matches(row, filter); })) {
+        ReportNoRow(filter);
+        return MISTAKE;
+    }
+    return RunRows(filter) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 }  // namespace
 }  // namespace zeilwerk::bench
 
 int main(int argc, char* argv[]) {
-    return zeilwerk::bench::RunRows(argc > 1 ? argv[1] : "") ? EXIT_SUCCESS : EXIT_FAILURE;
+    return zeilwerk::bench::Main(argc, argv);
 }

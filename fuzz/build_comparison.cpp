@@ -167,11 +167,17 @@ std::string Printable(const std::string& bytes) {
     return text;
 }
 
+/// How a run ended: its exit code, or the signal that stopped it.
+std::string Ending(int status) {
+    return WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
+                               : std::to_string(WEXITSTATUS(status));
+}
+
 /// What differs, in a few words; empty where nothing does.
 std::string Difference(const Outcome& before, const Outcome& after) {
     std::string difference;
     if (before.status != after.status) {
-        difference += " exit " + std::to_string(before.status) + "/" + std::to_string(after.status);
+        difference += " exit " + Ending(before.status) + "/" + Ending(after.status);
     }
     if (before.screen != after.screen) {
         difference += " screen";
