@@ -11,7 +11,7 @@ FileWriter::FileWriter(Channel channel, std::string_view name, Mode mode)
     : FileWriter(HostPathOf(name), channel, mode) {}
 
 FileWriter::FileWriter(const HostPath& path, Channel channel, Mode mode)
-    : file_(channel, path, mode), buffer_(BUFFER_SIZE) {}
+    : file_(channel, path, mode), buffer_(std::make_unique_for_overwrite<char[]>(BUFFER_SIZE)) {}
 
 FileWriter FileWriter::AppendingToHostPath(Channel channel, const HostPath& path) {
     return {path, channel, Mode::Append};
@@ -40,7 +40,7 @@ void FileWriter::WriteWholeLine(std::string_view text) {
 }
 
 void FileWriter::Flush() {
-    WriteToFile({buffer_.data(), std::exchange(used_, 0)});
+    WriteToFile({buffer_.get(), std::exchange(used_, 0)});
 }
 
 void FileWriter::Close() {
@@ -48,30 +48,26 @@ void FileWriter::Close() {
     file_.Close();
 }
 
-// The buffer is filled up before it is written, so that the file grows by whole buffers, which
-// the system takes fastest. A large piece that follows goes straight to the file.
+// What the buffer holds and as much of the piece as fills whole buffers with it go to the file in
+// one write, so that the file grows by whole buffers, which the system takes fastest; the rest of
+// the piece is held.
 void FileWriter::WritePastBuffer(std::string_view bytes) {
-    if (used_ > 0) {
-        const std::size_t part = BUFFER_SIZE - used_;
-        std::copy_n(bytes.begin(), part, buffer_.data() + used_);
-        used_ = BUFFER_SIZE;
-        bytes.remove_prefix(part);
-        Flush();
-    }
-    if (bytes.size() >= BUFFER_SIZE / 2) {
-        WriteToFile(bytes);
-    } else {
-        Write(bytes);
-    }
+    const std::size_t straight = (used_ + bytes.size()) / BUFFER_SIZE * BUFFER_SIZE - used_;
+    WriteToFile({buffer_.get(), std::exchange(used_, 0)}, bytes.substr(0, straight));
+    bytes.remove_prefix(straight);
+    std::ranges::copy(bytes, buffer_.get());
+    used_ = bytes.size();
 }
 
 // The bytes are counted as the file takes them, so that an error leaves the count where the file
 // ends.
-void FileWriter::WriteToFile(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const std::size_t written = file_.WriteSome(bytes);
+void FileWriter::WriteToFile(std::string_view first, std::string_view second) {
+    while (!first.empty() || !second.empty()) {
+        const std::size_t written = file_.WriteSome(first, second);
         reached_ += static_cast<Count>(written);
-        bytes.remove_prefix(written);
+        const std::size_t fromFirst = std::min(written, first.size());
+        first.remove_prefix(fromFirst);
+        second.remove_prefix(written - fromFirst);
     }
 }
 

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 #include "platform/files.h"
 
@@ -26,12 +26,12 @@ public:
     static FileWriter AppendingToHostPath(Channel channel, const HostPath& path);
 
     void Write(std::string_view bytes) {
-        // A piece that reaches the end of the buffer fills it, and the buffer is written at once.
+        // A piece that reaches the end of the buffer is written with it at once.
         if (bytes.size() >= BUFFER_SIZE - used_) {
             WritePastBuffer(bytes);
             return;
         }
-        std::copy(bytes.begin(), bytes.end(), buffer_.data() + used_);
+        std::copy(bytes.begin(), bytes.end(), buffer_.get() + used_);
         used_ += bytes.size();
     }
 
@@ -58,10 +58,12 @@ private:
 
     FileWriter(const HostPath& path, Channel channel, Mode mode);
     void WritePastBuffer(std::string_view bytes);
-    void WriteToFile(std::string_view bytes);
+    void WriteToFile(std::string_view first, std::string_view second = {});
 
     OpenFile file_;
-    std::vector<char> buffer_;
+    // Not cleared, so that its pages are only taken from the system once bytes are held in them:
+    // a writer that is handed large pieces passes them on and never needs them.
+    std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
     Count reached_ = 0;
 };

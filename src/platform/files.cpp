@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <filesystem>
 #include <map>
@@ -243,8 +245,13 @@ std::size_t OpenFile::ReadAt(Count offset, std::span<char> buffer) const {
         Checked(pread(descriptor_, buffer.data(), buffer.size(), offset)));
 }
 
-std::size_t OpenFile::WriteSome(std::string_view bytes) const {
-    return static_cast<std::size_t>(Checked(write(descriptor_, bytes.data(), bytes.size())));
+std::size_t OpenFile::WriteSome(std::string_view first, std::string_view second) const {
+    // The system only reads the pieces.
+    const std::array<iovec, 2> pieces{{
+        {const_cast<char*>(first.data()), first.size()},
+        {const_cast<char*>(second.data()), second.size()},
+    }};
+    return static_cast<std::size_t>(Checked(writev(descriptor_, pieces.data(), pieces.size())));
 }
 
 void OpenFile::Truncate(Count length) const {

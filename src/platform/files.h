@@ -51,9 +51,9 @@ public:
     /// Reads what the file has at an offset, as much as fits; returns how much that was.
     std::size_t ReadAt(Count offset, std::span<char> buffer) const;
 
-    /// Writes as much of the bytes as the file takes at once, which may be less than all of them;
-    /// returns how much that was.
-    std::size_t WriteSome(std::string_view bytes) const;
+    /// Writes as much of the bytes, the first and then the second, as the file takes at once,
+    /// which may be less than all of them; returns how much that was.
+    std::size_t WriteSome(std::string_view first, std::string_view second = {}) const;
 
     /// Cuts the file back to a length, and goes on writing there.
     void Truncate(Count length) const;

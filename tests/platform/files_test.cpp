@@ -70,7 +70,8 @@ TEST_F(Files, PiecesOfEverySizeLandInOrder) {
 }
 
 // What the writer holds back and a write that the disk takes only in part are not counted as
-// written; a whole line that does not fit is taken back.
+// written, and what failed is not written later either; a whole line that does not fit is taken
+// back.
 TEST_F(Files, AFullDiskLeavesTheCountOfWhatReachedTheFile) {
     const std::string before = "alt\r\n";
     for (const rlim_t limit : {5, 6, 7, 65'541, 65'542, 100'000, 255'543}) {
@@ -88,6 +89,9 @@ TEST_F(Files, AFullDiskLeavesTheCountOfWhatReachedTheFile) {
         }
         EXPECT_EQ(error, 61) << limit;
         EXPECT_EQ(file.Reached() + before.size(), limit) << limit;
+        EXPECT_EQ(ReadFile("ZIEL").size(), limit) << limit;
+        // With room again, nothing that failed is written after all.
+        file.Close();
         EXPECT_EQ(ReadFile("ZIEL").size(), limit) << limit;
     }
 

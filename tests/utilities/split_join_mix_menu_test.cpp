@@ -104,6 +104,11 @@ TEST_F(SplitJoinMix, AfterAFullDiskTheRowGoesByTheLineEndsInTheTarget) {
          "",
          105,
          row + "ASC.001 : Zeilen-Nr. 11  >> ASC.NEU"},
+        // Between the CR and the LF of a line: 800 lines and the first 59 bytes of the next.
+        {{{"ASC.001", Times(3'000, std::string(58, 'x') + "\r\n")}},
+         "",
+         48'059,
+         row + "ASC.001 : Zeilen-Nr. 801  >> ASC.NEU"},
         // Before any of the join.
         {{{"ASC.001", lines.substr(0, 100)}}, "alt", 3, ""},
     };
@@ -135,6 +140,19 @@ TEST_F(SplitJoinMix, APartThatCannotBeReadIsReportedAndAddsNothing) {
     RunInteractive(OPEN + Function("w") + Kind("a"));
     EXPECT_TRUE(Saw("Laufwerk/Disk nicht bereit!"));
     EXPECT_EQ(ReadFile("ASC.NEU"), "alt\r\n");
+}
+
+// The writer still holds the whole first part when the second fails to be read; what it holds
+// reaches the target, and the row counts it.
+TEST_F(SplitJoinMix, AfterALaterPartCannotBeReadTheRowTellsWhereTheTargetEnds) {
+    const std::string lines = Times(100, "12345678\r\n");
+    WriteFile("ASC.001", lines);
+    std::filesystem::create_symlink("/proc/self/mem", "ASC.002");
+    WriteFile("ASC.NEU", "alt\r\n");
+    RunInteractive(OPEN + Function("w") + Kind("a"));
+    EXPECT_EQ(ScreenWith("Laufwerk/Disk nicht bereit!").RowText(22),
+              "        Datei ASC.001 : Zeilen-Nr. 101  >> ASC.NEU");
+    EXPECT_EQ(ReadFile("ASC.NEU"), "alt\r\n" + lines);
 }
 
 TEST_F(SplitJoinMix, APartCutShortDuringTheJoinEndsAtItsNewEnd) {
