@@ -182,7 +182,7 @@ std::optional<Stretch> NextPromisingBlock(ByteReader& bytes, const TermFinder& f
 std::optional<ViewerHit> FindInDisplayedLines(IndexedLines& lines, std::string_view term,
                                               Count firstLine) {
     const TermFinder finder(term);
-    ByteReader bytes(EXTRA_CHANNEL, lines.FileName());
+    ByteReader bytes(EXTRA_CHANNEL, lines.FileName(), VIEWER_SEARCH_BLOCK_SIZE);
     bytes.EndAt(lines.Size());
     DisplayRow row;
     lines.SeekLine(firstLine);

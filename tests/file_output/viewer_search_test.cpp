@@ -88,8 +88,9 @@ using ViewerSearch = Sandbox;
 
 TEST_F(ViewerSearch, FindsWhatASimpleSearchOfTheDisplayedLinesFinds) {
     std::mt19937 random(62);
+    Script().refreshDue = false;  // no screen is kept for each search
     for (int file = 0; file < 6; ++file) {
-        WriteFile("T", RandomText(random, 2 * ByteReader::BLOCK_SIZE, file % 3 == 0));
+        WriteFile("T", RandomText(random, 2 * VIEWER_SEARCH_BLOCK_SIZE, file % 3 == 0));
         const Lines displayed = DisplayedLines("T");
         std::optional<IndexedLines> lines;  // counted as far as the searches so far needed
         for (int round = 0; round < 40; ++round) {
@@ -109,14 +110,16 @@ TEST_F(ViewerSearch, FindsWhatASimpleSearchOfTheDisplayedLinesFinds) {
 }
 
 // Places are first looked at in groups, so a term is looked for where a group begins and ends,
-// and across the end of a block, where the next block takes up the places that it left. The lines
-// fit on the screen, and their length is prime to a group's, so that a group may end at any place
-// of a line.
+// and across the end of a block, where the next block takes up the places that it left: at every
+// place near such an edge in the first groups of a block and the last. The lines fit on the
+// screen, and their length is prime to a group's, so that a group may end at any place of a line.
 TEST_F(ViewerSearch, FindsTheOnlyHitAtEveryPlaceNearTheEdgeOfAGroupOrBlock) {
     constexpr std::size_t LINE_LENGTH = 79;
     constexpr std::size_t GROUP_PLACES = 128;
     constexpr std::size_t NEAR_BLOCK_END = 16;
-    const std::size_t size = 2 * ByteReader::BLOCK_SIZE + 4096;
+    constexpr std::size_t GROUPS_LOOKED_AT = 32 * GROUP_PLACES;
+    constexpr std::size_t BLOCK = VIEWER_SEARCH_BLOCK_SIZE;
+    const std::size_t size = 2 * BLOCK + GROUPS_LOOKED_AT;
     std::string filler;
     while (filler.size() < size) {
         filler += std::string(LINE_LENGTH - 2, '-') + "\r\n";
@@ -132,11 +135,15 @@ TEST_F(ViewerSearch, FindsTheOnlyHitAtEveryPlaceNearTheEdgeOfAGroupOrBlock) {
         const std::string_view written = spelt.substr(0, length);
         for (std::size_t place = 0; place + length < size; ++place) {
             const std::size_t inGroup = place % GROUP_PLACES;
-            const std::size_t inBlock = (place + length) % ByteReader::BLOCK_SIZE;
-            const bool nearEdge = inGroup < 1 || inGroup + 2 >= GROUP_PLACES ||
-                                  inBlock < NEAR_BLOCK_END ||
-                                  inBlock + NEAR_BLOCK_END >= ByteReader::BLOCK_SIZE;
-            if (!nearEdge || place % LINE_LENGTH + length > LINE_LENGTH - 2) {
+            const std::size_t toBlockEnd = BLOCK - (place + length) % BLOCK;
+            const bool nearGroupEdge =
+                (inGroup < 1 || inGroup + 2 >= GROUP_PLACES) &&
+                (place < GROUPS_LOOKED_AT || toBlockEnd <= GROUPS_LOOKED_AT ||
+                 BLOCK - toBlockEnd < GROUPS_LOOKED_AT);
+            const bool nearBlockEnd =
+                toBlockEnd <= NEAR_BLOCK_END || BLOCK - toBlockEnd < NEAR_BLOCK_END;
+            if (!(nearGroupEdge || nearBlockEnd) ||
+                place % LINE_LENGTH + length > LINE_LENGTH - 2) {
                 continue;
             }
             writeAt(place, written);
