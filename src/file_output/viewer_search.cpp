@@ -64,8 +64,9 @@ struct Landmarks {
 /// character at the right distances; `groups` if there is none. A term of two characters has no
 /// middle to look at.
 template <bool HAS_MIDDLE>
-std::size_t GroupWithLandmarks(std::string_view block, std::size_t group, std::size_t groups,
-                               const Landmarks& term) {
+[[gnu::always_inline]] inline std::size_t GroupWithLandmarks(std::string_view block,
+                                                             std::size_t group, std::size_t groups,
+                                                             const Landmarks& term) {
     for (; group < groups; ++group) {
         const char* const places = block.data() + group * GROUP;
         unsigned char found = 0;
@@ -80,6 +81,24 @@ std::size_t GroupWithLandmarks(std::string_view block, std::size_t group, std::s
         }
     }
     return group;
+}
+
+// Where the processor has wider vectors, the loop over a group is compiled for them too, and the
+// wider form is taken where it can run: it compares twice as many bytes at once.
+#if defined(__x86_64__)
+#define FOR_WIDER_VECTORS_TOO __attribute__((target_clones("avx2", "default")))
+#else
+#define FOR_WIDER_VECTORS_TOO
+#endif
+
+FOR_WIDER_VECTORS_TOO std::size_t GroupWithFirstAndLast(std::string_view block, std::size_t group,
+                                                        std::size_t groups, const Landmarks& term) {
+    return GroupWithLandmarks<false>(block, group, groups, term);
+}
+
+FOR_WIDER_VECTORS_TOO std::size_t GroupWithAllThree(std::string_view block, std::size_t group,
+                                                    std::size_t groups, const Landmarks& term) {
+    return GroupWithLandmarks<true>(block, group, groups, term);
 }
 
 using LandmarkSearch = std::size_t (*)(std::string_view, std::size_t, std::size_t,
@@ -101,8 +120,8 @@ public:
     explicit TermFinder(std::string_view term)
         : term_(ToUpper(term)),
           landmarks_(LandmarksOf(term_)),
-          groupWithLandmarks_(landmarks_.toMiddle == 0 ? GroupWithLandmarks<false>
-                                                       : GroupWithLandmarks<true>) {}
+          groupWithLandmarks_(landmarks_.toMiddle == 0 ? GroupWithFirstAndLast
+                                                       : GroupWithAllThree) {}
 
     std::optional<std::size_t> FindIn(std::string_view line) const {
         const auto hit = std::search(line.begin(), line.end(), term_.begin(), term_.end(), IsAlike);
