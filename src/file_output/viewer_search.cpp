@@ -181,18 +181,19 @@ struct Stretch {
 };
 
 // Most of a large file can be ruled out much faster than it can be split into lines.
-std::optional<Stretch> NextPromisingBlock(ByteReader& bytes, const TermFinder& finder, Count from) {
+std::optional<Stretch> NextPromisingBlock(IndexedLines& lines, const TermFinder& finder,
+                                          Count from) {
     while (true) {
         StayResponsive();
-        bytes.Seek(from);
-        const std::string_view block = bytes.ReadBlock();
+        const std::string_view block = lines.BytesAt(from);
+        const Count end = from + std::ssize(block);
         if (finder.MayBeIn(block)) {
-            return Stretch{from, bytes.Offset()};
+            return Stretch{from, end};
         }
         if (std::ssize(block) <= finder.Length()) {
             return std::nullopt;
         }
-        from = bytes.Offset() - finder.Length();  // the term may lie across the block's end
+        from = end - finder.Length();  // the term may lie across the block's end
     }
 }
 
@@ -201,11 +202,9 @@ std::optional<Stretch> NextPromisingBlock(ByteReader& bytes, const TermFinder& f
 std::optional<ViewerHit> FindInDisplayedLines(IndexedLines& lines, std::string_view term,
                                               Count firstLine) {
     const TermFinder finder(term);
-    ByteReader bytes(EXTRA_CHANNEL, lines.FileName(), VIEWER_SEARCH_BLOCK_SIZE);
-    bytes.EndAt(lines.Size());
     DisplayRow row;
     lines.SeekLine(firstLine);
-    while (const std::optional<Stretch> block = NextPromisingBlock(bytes, finder, lines.Offset())) {
+    while (const std::optional<Stretch> block = NextPromisingBlock(lines, finder, lines.Offset())) {
         lines.SkipTowards(block->begin);
         while (lines.Offset() < block->end) {
             const std::optional<std::string_view> line = lines.ReadLine();

@@ -218,6 +218,14 @@ void LineReader::Seek(Count offset) {
     eofMarkReached_ = false;
 }
 
+std::string_view LineReader::BytesAt(Count offset) {
+    const Count resume = Offset();
+    bytes_.Seek(offset);
+    const std::string_view bytes = bytes_.ReadBlock();
+    Seek(resume);  // the block of the lines is gone, and they read it again
+    return bytes;
+}
+
 PlainLines LineReader::ReadPlainLines() {
     if (!HasBytes() || blockHasNul_) {
         return {};

@@ -90,7 +90,7 @@ TEST_F(ViewerSearch, FindsWhatASimpleSearchOfTheDisplayedLinesFinds) {
     std::mt19937 random(62);
     Script().refreshDue = false;  // no screen is kept for each search
     for (int file = 0; file < 6; ++file) {
-        WriteFile("T", RandomText(random, 2 * VIEWER_SEARCH_BLOCK_SIZE, file % 3 == 0));
+        WriteFile("T", RandomText(random, 2 * ByteReader::BLOCK_SIZE, file % 3 == 0));
         const Lines displayed = DisplayedLines("T");
         std::optional<IndexedLines> lines;  // counted as far as the searches so far needed
         for (int round = 0; round < 40; ++round) {
@@ -118,7 +118,7 @@ TEST_F(ViewerSearch, FindsTheOnlyHitAtEveryPlaceNearTheEdgeOfAGroupOrBlock) {
     constexpr std::size_t GROUP_PLACES = 128;
     constexpr std::size_t NEAR_BLOCK_END = 16;
     constexpr std::size_t GROUPS_LOOKED_AT = 32 * GROUP_PLACES;
-    constexpr std::size_t BLOCK = VIEWER_SEARCH_BLOCK_SIZE;
+    constexpr std::size_t BLOCK = ByteReader::BLOCK_SIZE;
     const std::size_t size = 2 * BLOCK + GROUPS_LOOKED_AT;
     std::string filler;
     while (filler.size() < size) {

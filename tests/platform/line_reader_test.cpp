@@ -263,6 +263,46 @@ TEST_F(LineInput, SkipsLinesJustAsItReadsThem) {
     }
 }
 
+// The bytes are read into the buffer of the lines, wherever the lines stand: within a block, at a
+// CR LF split by its end, behind a code 26 or in a line that will be too long.
+TEST_F(LineInput, GoesOnWithItsLinesAfterHandingOutBytesFromElsewhere) {
+    std::mt19937 random(62);
+    for (int round = 0; round < 12; ++round) {
+        std::string bytes = MixedLines(random, 3 * ByteReader::BLOCK_SIZE);
+        if (round % 3 == 0) {
+            bytes.insert(random() % bytes.size(), "\x1A");
+        }
+        WriteFile("T", bytes);
+        Lines expected;
+        const int error = ErrorOf([&] {
+            LineReader reader(SOURCE_CHANNEL, "T");
+            while (const auto line = reader.ReadLine()) {
+                expected.emplace_back(*line);
+            }
+        });
+        LineReader reader(SOURCE_CHANNEL, "T");
+        Lines read;
+        const int readError = ErrorOf([&] {
+            while (true) {
+                if (random() % 20 == 0) {
+                    const std::size_t offset = random() % (bytes.size() + 2);
+                    ASSERT_EQ(reader.BytesAt(static_cast<Count>(offset)),
+                              std::string_view(bytes).substr(std::min(offset, bytes.size()),
+                                                             ByteReader::BLOCK_SIZE))
+                        << round << " at " << offset;
+                }
+                const std::optional<std::string_view> line = reader.ReadLine();
+                if (!line) {
+                    break;
+                }
+                read.emplace_back(*line);
+            }
+        });
+        EXPECT_EQ(readError, error) << round;
+        EXPECT_TRUE(read == expected) << round;
+    }
+}
+
 // Whether a line can be too long is told by the stretches of 16 KiB at fixed places: where each of
 // them holds a CR that surely ends a line, none can. They meet amid a page, half a page before
 // each 16 KiB, and the first is shorter by so much. The reader glances at two stretches where they
