@@ -8,7 +8,6 @@
 
 #include "file_output/display_line.h"
 #include "platform/keyboard.h"
-#include "state/shared_state.h"
 #include "text/letter_case.h"
 
 namespace zeilwerk {
