@@ -59,25 +59,36 @@ struct Landmarks {
     std::size_t toLast;
 };
 
-/// The first group of places, from one on, that may hold the term's first, middle and last
-/// character at the right distances; `groups` if there is none. A term of two characters has no
-/// middle to look at.
+/// Whether so many places, from the first on, may hold the term's first, middle and last character
+/// at the right distances. A term of two characters has no middle to look at.
+template <bool HAS_MIDDLE, std::size_t PLACES>
+[[gnu::always_inline]] inline bool MayHoldLandmarks(const char* places, const Landmarks& term) {
+    unsigned char found = 0;
+    for (std::size_t place = 0; place < PLACES; ++place) {
+        const unsigned char middle =
+            HAS_MIDDLE ? term.middle.MayBe(places[place + term.toMiddle]) : Spellings::ALL_BITS;
+        found |= static_cast<unsigned char>(term.first.MayBe(places[place]) & middle &
+                                            term.last.MayBe(places[place + term.toLast]));
+    }
+    return found != 0;
+}
+
+/// The first group of places, from one on, that may hold the term's landmarks; `groups` if there
+/// is none. Two groups are looked at in one loop, which spends half as much on telling whether
+/// anything was found; only where something was is the first of them looked at again.
 template <bool HAS_MIDDLE>
 [[gnu::always_inline]] inline std::size_t GroupWithLandmarks(std::string_view block,
                                                              std::size_t group, std::size_t groups,
                                                              const Landmarks& term) {
-    for (; group < groups; ++group) {
+    for (; group + 1 < groups; group += 2) {
         const char* const places = block.data() + group * GROUP;
-        unsigned char found = 0;
-        for (std::size_t place = 0; place < GROUP; ++place) {
-            const unsigned char middle =
-                HAS_MIDDLE ? term.middle.MayBe(places[place + term.toMiddle]) : Spellings::ALL_BITS;
-            found |= static_cast<unsigned char>(term.first.MayBe(places[place]) & middle &
-                                                term.last.MayBe(places[place + term.toLast]));
+        if (MayHoldLandmarks<HAS_MIDDLE, 2 * GROUP>(places, term)) {
+            return MayHoldLandmarks<HAS_MIDDLE, GROUP>(places, term) ? group : group + 1;
         }
-        if (found != 0) {
-            break;
-        }
+    }
+    if (group < groups &&
+        !MayHoldLandmarks<HAS_MIDDLE, GROUP>(block.data() + group * GROUP, term)) {
+        ++group;
     }
     return group;
 }
