@@ -44,6 +44,10 @@ public:
     /// The number of the line that was read last.
     Count LineNumber() const { return linesBehind_; }
 
+    /// The bytes from an offset on, as many as a block holds, valid until the next read. The lines
+    /// go on from where they stood.
+    std::string_view BytesAt(Count offset) { return reader_.BytesAt(offset); }
+
     /// Where the next line begins.
     Count Offset() const { return reader_.Offset(); }
 

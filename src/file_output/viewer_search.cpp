@@ -8,7 +8,6 @@
 
 #include "file_output/display_line.h"
 #include "platform/keyboard.h"
-#include "state/shared_state.h"
 #include "text/letter_case.h"
 
 namespace zeilwerk {
@@ -60,26 +59,56 @@ struct Landmarks {
     std::size_t toLast;
 };
 
-/// The first group of places, from one on, that may hold the term's first, middle and last
-/// character at the right distances; `groups` if there is none. A term of two characters has no
-/// middle to look at.
+/// Whether so many places, from the first on, may hold the term's first, middle and last character
+/// at the right distances. A term of two characters has no middle to look at.
+template <bool HAS_MIDDLE, std::size_t PLACES>
+[[gnu::always_inline]] inline bool MayHoldLandmarks(const char* places, const Landmarks& term) {
+    unsigned char found = 0;
+    for (std::size_t place = 0; place < PLACES; ++place) {
+        const unsigned char middle =
+            HAS_MIDDLE ? term.middle.MayBe(places[place + term.toMiddle]) : Spellings::ALL_BITS;
+        found |= static_cast<unsigned char>(term.first.MayBe(places[place]) & middle &
+                                            term.last.MayBe(places[place + term.toLast]));
+    }
+    return found != 0;
+}
+
+/// The first group of places, from one on, that may hold the term's landmarks; `groups` if there
+/// is none. Two groups are looked at in one loop, which spends half as much on telling whether
+/// anything was found; only where something was is the first of them looked at again.
 template <bool HAS_MIDDLE>
-std::size_t GroupWithLandmarks(std::string_view block, std::size_t group, std::size_t groups,
-                               const Landmarks& term) {
-    for (; group < groups; ++group) {
+[[gnu::always_inline]] inline std::size_t GroupWithLandmarks(std::string_view block,
+                                                             std::size_t group, std::size_t groups,
+                                                             const Landmarks& term) {
+    for (; group + 1 < groups; group += 2) {
         const char* const places = block.data() + group * GROUP;
-        unsigned char found = 0;
-        for (std::size_t place = 0; place < GROUP; ++place) {
-            const unsigned char middle =
-                HAS_MIDDLE ? term.middle.MayBe(places[place + term.toMiddle]) : Spellings::ALL_BITS;
-            found |= static_cast<unsigned char>(term.first.MayBe(places[place]) & middle &
-                                                term.last.MayBe(places[place + term.toLast]));
-        }
-        if (found != 0) {
-            break;
+        if (MayHoldLandmarks<HAS_MIDDLE, 2 * GROUP>(places, term)) {
+            return MayHoldLandmarks<HAS_MIDDLE, GROUP>(places, term) ? group : group + 1;
         }
     }
+    if (group < groups &&
+        !MayHoldLandmarks<HAS_MIDDLE, GROUP>(block.data() + group * GROUP, term)) {
+        ++group;
+    }
     return group;
+}
+
+// Where the processor has wider vectors, the loop over a group is compiled for them too, and the
+// wider form is taken where it can run: it compares twice as many bytes at once.
+#if defined(__x86_64__)
+#define FOR_WIDER_VECTORS_TOO __attribute__((target_clones("avx2", "default")))
+#else
+#define FOR_WIDER_VECTORS_TOO
+#endif
+
+FOR_WIDER_VECTORS_TOO std::size_t GroupWithFirstAndLast(std::string_view block, std::size_t group,
+                                                        std::size_t groups, const Landmarks& term) {
+    return GroupWithLandmarks<false>(block, group, groups, term);
+}
+
+FOR_WIDER_VECTORS_TOO std::size_t GroupWithAllThree(std::string_view block, std::size_t group,
+                                                    std::size_t groups, const Landmarks& term) {
+    return GroupWithLandmarks<true>(block, group, groups, term);
 }
 
 using LandmarkSearch = std::size_t (*)(std::string_view, std::size_t, std::size_t,
@@ -101,8 +130,8 @@ public:
     explicit TermFinder(std::string_view term)
         : term_(ToUpper(term)),
           landmarks_(LandmarksOf(term_)),
-          groupWithLandmarks_(landmarks_.toMiddle == 0 ? GroupWithLandmarks<false>
-                                                       : GroupWithLandmarks<true>) {}
+          groupWithLandmarks_(landmarks_.toMiddle == 0 ? GroupWithFirstAndLast
+                                                       : GroupWithAllThree) {}
 
     std::optional<std::size_t> FindIn(std::string_view line) const {
         const auto hit = std::search(line.begin(), line.end(), term_.begin(), term_.end(), IsAlike);
@@ -162,18 +191,19 @@ struct Stretch {
 };
 
 // Most of a large file can be ruled out much faster than it can be split into lines.
-std::optional<Stretch> NextPromisingBlock(ByteReader& bytes, const TermFinder& finder, Count from) {
+std::optional<Stretch> NextPromisingBlock(IndexedLines& lines, const TermFinder& finder,
+                                          Count from) {
     while (true) {
         StayResponsive();
-        bytes.Seek(from);
-        const std::string_view block = bytes.ReadBlock();
+        const std::string_view block = lines.BytesAt(from);
+        const Count end = from + std::ssize(block);
         if (finder.MayBeIn(block)) {
-            return Stretch{from, bytes.Offset()};
+            return Stretch{from, end};
         }
         if (std::ssize(block) <= finder.Length()) {
             return std::nullopt;
         }
-        from = bytes.Offset() - finder.Length();  // the term may lie across the block's end
+        from = end - finder.Length();  // the term may lie across the block's end
     }
 }
 
@@ -182,11 +212,9 @@ std::optional<Stretch> NextPromisingBlock(ByteReader& bytes, const TermFinder& f
 std::optional<ViewerHit> FindInDisplayedLines(IndexedLines& lines, std::string_view term,
                                               Count firstLine) {
     const TermFinder finder(term);
-    ByteReader bytes(EXTRA_CHANNEL, lines.FileName());
-    bytes.EndAt(lines.Size());
     DisplayRow row;
     lines.SeekLine(firstLine);
-    while (const std::optional<Stretch> block = NextPromisingBlock(bytes, finder, lines.Offset())) {
+    while (const std::optional<Stretch> block = NextPromisingBlock(lines, finder, lines.Offset())) {
         lines.SkipTowards(block->begin);
         while (lines.Offset() < block->end) {
             const std::optional<std::string_view> line = lines.ReadLine();

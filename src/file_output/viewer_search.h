@@ -16,7 +16,8 @@ struct ViewerHit {
     std::string term;  ///< with the letters of the line
 };
 
-/// The first hit from a line onwards. An empty term is found in any line that is not empty.
+/// The first hit from a line onwards. An empty term is found in any line that is not empty. The
+/// file is read a block at a time into the buffer of the lines, so a search takes no fresh memory.
 std::optional<ViewerHit> FindInDisplayedLines(IndexedLines& lines, std::string_view term,
                                               Count firstLine);
 

@@ -115,19 +115,26 @@ std::string_view ReadAfterByteBefore(const OpenFile& file, Count offset, std::si
 //
 // A read costs far more than the few bytes it brings, so one read glances at two stretches where
 // they meet, at the end of the one and the start of the other; nearly every file holds a line end
-// in so many bytes. Only a stretch without one there is read whole.
+// in so many bytes. Only a stretch without one there is read whole. The stretches meet amid a
+// page, so that a glance finds all its bytes in one page rather than two, which takes the system
+// nearly as long again; the first stretch is shorter by half a page.
 bool LineReader::SurelyHoldsNoLongLine() const {
     constexpr Count STRETCH = (MAX_TEXT_LENGTH + 1) / 2;
+    constexpr Count HALF_PAGE = 2048;
     constexpr std::size_t GLANCE = 256;  // some lines of text
-    const Count stretches = bytes_.Size() / STRETCH;
+    const Count stretches = (bytes_.Size() + HALF_PAGE) / STRETCH;
+    const auto startOf = [](Count stretch) {
+        return std::max<Count>(stretch * STRETCH - HALF_PAGE, 0);
+    };
     std::vector<char> glanced;
     std::vector<char> whole;
     const auto stretchHoldsSureLineEnd = [&](Count stretch) {
-        return HoldsSureLineEnd(
-            ReadAfterByteBefore(bytes_.File(), stretch * STRETCH, STRETCH, whole));
+        const Count start = startOf(stretch);
+        return HoldsSureLineEnd(ReadAfterByteBefore(
+            bytes_.File(), start, static_cast<std::size_t>(startOf(stretch + 1) - start), whole));
     };
     for (Count first = 0; first < stretches; first += 2) {
-        const Count meeting = (first + 1) * STRETCH;
+        const Count meeting = startOf(first + 1);
         const bool hasSecond = first + 1 < stretches;
         const std::string_view seen =
             ReadAfterByteBefore(bytes_.File(), meeting - static_cast<Count>(GLANCE),
@@ -209,6 +216,14 @@ void LineReader::Seek(Count offset) {
     blockEnd_ = offset;
     blockTested_ = false;
     eofMarkReached_ = false;
+}
+
+std::string_view LineReader::BytesAt(Count offset) {
+    const Count resume = Offset();
+    bytes_.Seek(offset);
+    const std::string_view bytes = bytes_.ReadBlock();
+    Seek(resume);  // the block of the lines is gone, and they read it again
+    return bytes;
 }
 
 PlainLines LineReader::ReadPlainLines() {

@@ -56,6 +56,11 @@ public:
     Count Offset() const { return blockEnd_ - static_cast<Count>(unread_.size()); }
     void Seek(Count offset);
 
+    /// The bytes from an offset on, as many as a block holds, valid until the next read; none at
+    /// the end of the file. They are read into the lines' own buffer, and the lines go on from
+    /// where they stood.
+    std::string_view BytesAt(Count offset);
+
     void Close() { bytes_.Close(); }
 
 private:

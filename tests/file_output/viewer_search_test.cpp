@@ -1,6 +1,7 @@
 #include "file_output/viewer_search.h"
 
 #include <algorithm>
+#include <fstream>
 #include <random>
 #include <vector>
 
@@ -87,6 +88,7 @@ using ViewerSearch = Sandbox;
 
 TEST_F(ViewerSearch, FindsWhatASimpleSearchOfTheDisplayedLinesFinds) {
     std::mt19937 random(62);
+    Script().refreshDue = false;  // no screen is kept for each search
     for (int file = 0; file < 6; ++file) {
         WriteFile("T", RandomText(random, 2 * ByteReader::BLOCK_SIZE, file % 3 == 0));
         const Lines displayed = DisplayedLines("T");
@@ -103,6 +105,56 @@ TEST_F(ViewerSearch, FindsWhatASimpleSearchOfTheDisplayedLinesFinds) {
             if (hit && expected) {
                 EXPECT_TRUE(*hit == *expected) << file << ' ' << round;
             }
+        }
+    }
+}
+
+// Places are first looked at in groups, so a term is looked for where a group begins and ends,
+// and across the end of a block, where the next block takes up the places that it left: at every
+// place near such an edge in the first groups of a block and the last. The lines fit on the
+// screen, and their length is prime to a group's, so that a group may end at any place of a line.
+TEST_F(ViewerSearch, FindsTheOnlyHitAtEveryPlaceNearTheEdgeOfAGroupOrBlock) {
+    constexpr std::size_t LINE_LENGTH = 79;
+    constexpr std::size_t GROUP_PLACES = 128;
+    constexpr std::size_t NEAR_BLOCK_END = 16;
+    constexpr std::size_t GROUPS_LOOKED_AT = 32 * GROUP_PLACES;
+    constexpr std::size_t BLOCK = ByteReader::BLOCK_SIZE;
+    const std::size_t size = 2 * BLOCK + GROUPS_LOOKED_AT;
+    std::string filler;
+    while (filler.size() < size) {
+        filler += std::string(LINE_LENGTH - 2, '-') + "\r\n";
+    }
+    WriteFile("T", filler);
+    Script().refreshDue = false;  // no screen is kept for each search
+    const auto writeAt = [](std::size_t place, std::string_view bytes) {
+        std::fstream file("T", std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(place)).write(bytes.data(), std::ssize(bytes));
+    };
+    const std::string_view spelt = "NaDelStreife";
+    for (const std::size_t length : {1, 2, 5, 12}) {
+        const std::string_view written = spelt.substr(0, length);
+        for (std::size_t place = 0; place + length < size; ++place) {
+            const std::size_t inGroup = place % GROUP_PLACES;
+            const std::size_t toBlockEnd = BLOCK - (place + length) % BLOCK;
+            const bool nearGroupEdge =
+                (inGroup < 1 || inGroup + 2 >= GROUP_PLACES) &&
+                (place < GROUPS_LOOKED_AT || toBlockEnd <= GROUPS_LOOKED_AT ||
+                 BLOCK - toBlockEnd < GROUPS_LOOKED_AT);
+            const bool nearBlockEnd =
+                toBlockEnd <= NEAR_BLOCK_END || BLOCK - toBlockEnd < NEAR_BLOCK_END;
+            if (!(nearGroupEdge || nearBlockEnd) ||
+                place % LINE_LENGTH + length > LINE_LENGTH - 2) {
+                continue;
+            }
+            writeAt(place, written);
+            IndexedLines lines("T");
+            const std::optional<ViewerHit> hit =
+                FindInDisplayedLines(lines, ToLower(std::string(written)), 1);
+            ASSERT_TRUE(hit.has_value()) << length << " at " << place;
+            EXPECT_EQ(hit->lineNumber, static_cast<Count>(place / LINE_LENGTH) + 1) << place;
+            EXPECT_EQ(hit->column, static_cast<int>(place % LINE_LENGTH) + 1) << place;
+            EXPECT_EQ(hit->term, written) << place;
+            writeAt(place, filler.substr(place, length));
         }
     }
 }

@@ -263,21 +263,71 @@ TEST_F(LineInput, SkipsLinesJustAsItReadsThem) {
     }
 }
 
+// The bytes are read into the buffer of the lines, wherever the lines stand: within a block, at a
+// CR LF split by its end, behind a code 26 or in a line that will be too long.
+TEST_F(LineInput, GoesOnWithItsLinesAfterHandingOutBytesFromElsewhere) {
+    std::mt19937 random(62);
+    for (int round = 0; round < 12; ++round) {
+        std::string bytes = MixedLines(random, 3 * ByteReader::BLOCK_SIZE);
+        if (round % 3 == 0) {
+            bytes.insert(random() % bytes.size(), "\x1A");
+        }
+        WriteFile("T", bytes);
+        Lines expected;
+        const int error = ErrorOf([&] {
+            LineReader reader(SOURCE_CHANNEL, "T");
+            while (const auto line = reader.ReadLine()) {
+                expected.emplace_back(*line);
+            }
+        });
+        LineReader reader(SOURCE_CHANNEL, "T");
+        Lines read;
+        const int readError = ErrorOf([&] {
+            while (true) {
+                if (random() % 20 == 0) {
+                    const std::size_t offset = random() % (bytes.size() + 2);
+                    ASSERT_EQ(reader.BytesAt(static_cast<Count>(offset)),
+                              std::string_view(bytes).substr(std::min(offset, bytes.size()),
+                                                             ByteReader::BLOCK_SIZE))
+                        << round << " at " << offset;
+                }
+                const std::optional<std::string_view> line = reader.ReadLine();
+                if (!line) {
+                    break;
+                }
+                read.emplace_back(*line);
+            }
+        });
+        EXPECT_EQ(readError, error) << round;
+        EXPECT_TRUE(read == expected) << round;
+    }
+}
+
 // Whether a line can be too long is told by the stretches of 16 KiB at fixed places: where each of
-// them holds a CR that surely ends a line, none can. The reader glances at two stretches where
-// they meet, 256 bytes on either side, and reads a stretch whole only where it sees no line end
-// there. In these sources every whole stretch has one line end of its own amid it, but for at most
-// one, and an oddity stands at each edge of a glance; the reader must decide as the rule does.
+// them holds a CR that surely ends a line, none can. They meet amid a page, half a page before
+// each 16 KiB, and the first is shorter by so much. The reader glances at two stretches where they
+// meet, 256 bytes on either side, and reads a stretch whole only where it sees no line end there.
+// In these sources every whole stretch has one line end of its own amid it, but for at most one,
+// and an oddity stands at each edge of a glance; the reader must decide as the rule does.
 constexpr std::size_t NO_LONG_LINE_STRETCH = 16 * 1024;
+constexpr std::size_t NO_LONG_LINE_SHIFT = 2 * 1024;
 constexpr std::size_t NO_LONG_LINE_GLANCE = 256;
+
+std::size_t StretchStart(std::size_t stretch) {
+    return std::max(stretch * NO_LONG_LINE_STRETCH, NO_LONG_LINE_SHIFT) - NO_LONG_LINE_SHIFT;
+}
+
+std::size_t StretchAt(std::size_t offset) {
+    return (offset + NO_LONG_LINE_SHIFT) / NO_LONG_LINE_STRETCH;
+}
 
 /// The rule, a stretch at a time: a CR behind a byte other than LF or NUL, which line input drops
 /// and which may hide an LF; before the first byte, a line has ended.
 bool EveryStretchHoldsSureLineEnd(std::string_view bytes) {
-    for (std::size_t start = 0; start + NO_LONG_LINE_STRETCH <= bytes.size();
-         start += NO_LONG_LINE_STRETCH) {
+    for (std::size_t stretch = 0; StretchStart(stretch + 1) <= bytes.size(); ++stretch) {
         bool holds = false;
-        for (std::size_t index = start; index < start + NO_LONG_LINE_STRETCH; ++index) {
+        for (std::size_t index = StretchStart(stretch); index < StretchStart(stretch + 1);
+             ++index) {
             holds = holds || (bytes[index] == CR &&
                               (index == 0 || (bytes[index - 1] != LF && bytes[index - 1] != '\0')));
         }
@@ -291,14 +341,17 @@ bool EveryStretchHoldsSureLineEnd(std::string_view bytes) {
 TEST_F(LineInput, TellsThatNoLineIsTooLongAsEveryStretchShowsWhereverAnOddityStands) {
     constexpr std::size_t S = NO_LONG_LINE_STRETCH;
     constexpr std::size_t G = NO_LONG_LINE_GLANCE;
-    constexpr std::size_t NONE = 8 * S;
-    // The glances meet at S and 3 S; the last byte of each, the bytes before and behind them, and
-    // the edge of a stretch where none meet.
-    constexpr std::size_t EDGES[] = {
-        0, S - G - 1, S - G, S, S + G, 2 * S, 3 * S - G - 1, 3 * S - G, 3 * S, 3 * S + G, 4 * S};
+    constexpr std::size_t NONE = 8;
+    const std::size_t second = StretchStart(1);
+    const std::size_t fourth = StretchStart(3);
+    // The glances meet where the second and the fourth stretch begin; the last byte of each, the
+    // bytes before and behind them, and the edge of a stretch where none meet.
+    const std::size_t EDGES[] = {0,          second - G - 1,  second - G,     second,
+                                 second + G, StretchStart(2), fourth - G - 1, fourth - G,
+                                 fourth,     fourth + G,      StretchStart(4)};
     int decided[2] = {0, 0};
     // With three whole stretches and a short one, or four whole ones.
-    for (const std::size_t size : {3 * S + 300, 4 * S}) {
+    for (const std::size_t size : {3 * S + 300, StretchStart(4)}) {
         for (const Oddity& oddity : Oddities()) {
             for (const std::size_t mark : oddity.marks) {
                 for (const std::size_t edge : EDGES) {
@@ -306,12 +359,12 @@ TEST_F(LineInput, TellsThatNoLineIsTooLongAsEveryStretchShowsWhereverAnOdditySta
                          offset <= edge + 2; ++offset) {
                         // The stretch without a line end of its own: none, the edge's or one
                         // beside it.
-                        const std::size_t atEdge = edge / S;
+                        const std::size_t atEdge = StretchAt(edge);
                         for (const std::size_t bare :
                              {NONE, atEdge == 0 ? NONE : atEdge - 1, atEdge, atEdge + 1}) {
                             std::string bytes(size, 'z');
                             for (std::size_t amid = S / 2; amid + 1 < size; amid += S) {
-                                if (amid / S != bare) {
+                                if (StretchAt(amid) != bare) {
                                     bytes.replace(amid, 2, LINE_END);
                                 }
                             }
