@@ -157,7 +157,7 @@ private:
     bool runGoesOn_ = false;
     std::deque<Queue> queues_;
     std::deque<RunReader> workFiles_;
-    RunMerge merge_{workFiles_};
+    RunMerge merge_;
 
     // At the end of the chain: the lines handed out last, the older one first.
     std::array<std::string_view, 2> handedOut_;
