@@ -43,7 +43,8 @@ std::deque<FileWriter> CreateWorkFiles() {
 }
 
 /// The most groups that the last two passes merge side by side, each with a reader for every work
-/// file.
+/// file: as many as the pass after a merge deals to work files of their own. A ninth would go to
+/// the first work file again, and join the first group there where it does not begin below its end.
 constexpr std::size_t MOST_GROUPS_AT_ONCE = 8;
 
 /// Where the ascending runs of each work file begin, as a pass reads them: a run dealt to a file
