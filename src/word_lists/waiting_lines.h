@@ -59,13 +59,15 @@ private:
 
     // Puts the first entry anew, and back to its place among the others, which are in order. It
     // is handed over whole, rather than stored in the first place and read again: that would
-    // stall where parts of it were stored just before.
+    // stall where parts of it were stored just before. The loop walks by pointer, which leaves it
+    // few enough values to keep them all in registers, once it is inlined into the merge.
     void PutFirstInPlace(const Entry first) {
-        std::size_t at = 1;
-        for (; at < waiting_.size() && GoesBefore(waiting_[at], first); ++at) {
-            waiting_[at - 1] = waiting_[at];
+        Entry* place = waiting_.data();
+        for (Entry* const last = place + waiting_.size() - 1;
+             place != last && GoesBefore(place[1], first); ++place) {
+            place[0] = place[1];
         }
-        waiting_[at - 1] = first;
+        *place = first;
     }
 
     LineKey key_;
