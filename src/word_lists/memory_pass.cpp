@@ -80,7 +80,10 @@ bool PassMemory::TakeFreshBlock() {
 }
 
 MemoryPass::MemoryPass(LineSource& input, bool caseSensitive, PassMemory& memory)
-    : input_(input, caseSensitive), memory_(memory), readsLines_(memory.end_ == nullptr) {
+    : input_(input, caseSensitive),
+      memory_(memory),
+      readsLines_(memory.end_ == nullptr),
+      merge_(workFiles_, caseSensitive) {
     memory_.end_ = this;
     for (std::size_t number = 0; number < MERGE_FILE_COUNT; ++number) {
         queues_.emplace_back(*this);

@@ -70,11 +70,20 @@ private:
 
     static constexpr std::size_t BLOCK_SIZE = 64 * 1024;
 
+    /// Its lines left in the chain and its number, then the bytes of the lines.
     struct alignas(BLOCK_SIZE) Block {
         std::uint32_t lines = 0;
         std::uint16_t number = 0;
-        char bytes[BLOCK_SIZE - 2 * sizeof(std::uint32_t)];
+        char bytes[BLOCK_SIZE - sizeof(std::uint32_t) - sizeof(std::uint16_t)];
     };
+
+    // A line's block is found by going back from the line to where the block's size divides the
+    // address, and its place there is 16 bits; so blocks begin there, and their bytes fill them to
+    // the end and no further.
+    static_assert(alignof(Block) == BLOCK_SIZE);
+    static_assert(sizeof(Block) == BLOCK_SIZE);
+    static_assert(offsetof(Block, bytes) + sizeof(Block::bytes) == BLOCK_SIZE);
+    static_assert(BLOCK_SIZE - 1 <= UINT16_MAX);
 
     static Block& BlockOf(std::string_view line);
     bool TakeFreshBlock();
@@ -148,7 +157,7 @@ private:
     bool runGoesOn_ = false;
     std::deque<Queue> queues_;
     std::deque<RunReader> workFiles_;
-    RunMerge merge_{workFiles_};
+    RunMerge merge_;
 
     // At the end of the chain: the lines handed out last, the older one first.
     std::array<std::string_view, 2> handedOut_;

@@ -14,6 +14,7 @@
 #include "word_lists/run_merge.h"
 #include "word_lists/run_reader.h"
 #include "word_lists/sorted_run.h"
+#include "word_lists/waiting_lines.h"
 
 namespace zeilwerk {
 namespace {
@@ -42,7 +43,8 @@ std::deque<FileWriter> CreateWorkFiles() {
 }
 
 /// The most groups that the last two passes merge side by side, each with a reader for every work
-/// file.
+/// file: as many as the pass after a merge deals to work files of their own. A ninth would go to
+/// the first work file again, and join the first group there where it does not begin below its end.
 constexpr std::size_t MOST_GROUPS_AT_ONCE = 8;
 
 /// Where the ascending runs of each work file begin, as a pass reads them: a run dealt to a file
@@ -241,7 +243,7 @@ Count MergeRuns(std::string_view fileName, bool caseSensitive, Progress& progres
         workFiles.emplace_back(lines.emplace_back(name), caseSensitive);
     }
     FileWriter file(FreeChannel(), fileName);
-    RunMerge merge(workFiles);
+    RunMerge merge(workFiles, caseSensitive);
     while (const std::optional<std::string_view> line = merge.NextLine()) {
         file.WriteLine(*line);
         progress.Step();
@@ -268,41 +270,22 @@ void MergeLastPasses(std::string_view fileName, bool caseSensitive, const RunSta
                                    starts.End(number, group)),
                 caseSensitive);
         }
-        groups.emplace_back(workFiles);
+        groups.emplace_back(workFiles, caseSensitive);
     }
-    struct Waiting {
-        RunMerge* group;
-        const SortLine* line;
-    };
-    const LineKey key(caseSensitive);
-    const auto goesBefore = [&key](const Waiting& line, const Waiting& other) {
-        const std::weak_ordering order =
-            key.Compare(line.line->head, line.line->text, other.line->head, other.line->text);
-        return std::is_lt(order) || (std::is_eq(order) && line.group < other.group);
-    };
-    // The waiting line of every group that has lines left, in order.
-    std::vector<Waiting> waiting;
-    for (RunMerge& group : groups) {
-        if (const SortLine* const line = group.NextSortLine()) {
-            waiting.push_back({&group, line});
-            for (std::size_t at = waiting.size() - 1;
-                 at > 0 && goesBefore(waiting[at], waiting[at - 1]); --at) {
-                std::swap(waiting[at], waiting[at - 1]);
-            }
+    WaitingLines<RunMerge> waiting(caseSensitive);
+    for (std::size_t group = 0; group < groups.size(); ++group) {
+        if (const SortLine* const line = groups[group].NextSortLine()) {
+            waiting.Add(groups[group], group, *line);
         }
     }
     FileWriter file(FreeChannel(), fileName);
-    while (!waiting.empty()) {
-        file.WriteLine(waiting.front().line->text);
+    while (!waiting.IsEmpty()) {
+        file.WriteLine(waiting.FirstLine().text);
         progress.Step();
-        waiting.front().line = waiting.front().group->NextSortLine();
-        if (waiting.front().line == nullptr) {
-            waiting.erase(waiting.begin());
-            continue;
-        }
-        for (std::size_t at = 1; at < waiting.size() && goesBefore(waiting[at], waiting[at - 1]);
-             ++at) {
-            std::swap(waiting[at], waiting[at - 1]);
+        if (const SortLine* const line = waiting.FirstSource().NextSortLine()) {
+            waiting.FirstMovedOn(*line);
+        } else {
+            waiting.DropFirst();
         }
     }
     file.Close();

@@ -39,6 +39,9 @@ TEST_F(MergeSort, OrdersLinesAndLeavesNoWorkFile) {
         {false, "Ab|z|aB|z|AB|", "Ab|aB|AB|z|z|"},
         // The ninth run lands in the first work file, and so overtakes its equal in the second.
         {false, "b|c|a|X|a|x|a|x|a|x|a|x|a|x|a|y|d|x|", "a|a|a|a|a|a|a|b|c|d|x|X|x|x|x|x|x|y|"},
+        // There it joins the first run, as it begins with that one's last line, and so comes
+        // before the equal line of the second work file.
+        {false, "Apfel|A|APFEL|6|5|4|3|2|1|zzz|apfel|", "1|2|3|4|5|6|A|Apfel|apfel|APFEL|zzz|"},
         // A line of seven bytes has a CR behind it in the reader's buffer, which is no part of it.
         {true, "abcdefg\tX|abcdefg|", "abcdefg|abcdefg\tX|"},
         {false, "abcdefg\tX|abcdefg|", "abcdefg|abcdefg\tX|"},
@@ -175,6 +178,26 @@ TEST_F(MergeSort, MergesTheLastTwoPassesAtOnceAsThePassesOnDiskDo) {
             EXPECT_TRUE(sorted({.passes = passMemory}) == onDisk) << passMemory;
         }
     });
+}
+
+TEST_F(MergeSort, MergesANinthGroupAsThePassAfterItDoes) {
+    // Sixty-five runs: the first work file gets nine, so the merge writes nine groups. The pass
+    // after it deals the ninth to the first work file again, where it joins the first group, which
+    // ends below it; so its line comes before the equal ones of the second to eighth groups.
+    std::string lines;
+    for (char last = '8'; last > '0'; --last) {
+        lines += std::string{'1', last} + "|";
+    }
+    lines += Times(56, "0|Apfel|") + "2|apfel|";
+    const std::string sorted =
+        Times(56, "0|") + "11|12|13|14|15|16|17|18|2|apfel|" + Times(56, "Apfel|");
+    for (const SortMemory memory : {SortMemory{.passes = 0, .lastPassesAtOnce = false},
+                                    SortMemory{.passes = 0}, SortMemory{}}) {
+        WriteFile("LISTE.ASC", WithLineEnds(lines));
+        MergeSortFile("LISTE.ASC", false, memory);
+        EXPECT_TRUE(ReadFile("LISTE.ASC") == WithLineEnds(sorted))
+            << memory.passes << (memory.lastPassesAtOnce ? " at once" : "");
+    }
 }
 
 TEST_F(MergeSort, LeavesALineThatEndsInAnLfToThePassesOnDisk) {
