@@ -82,7 +82,7 @@ const char* const USAGE =
     "usage: zeilwerk_fuzz macros|keys SECONDS [FIRST_SEED]\n"
     "       zeilwerk_fuzz compare BEFORE_DIR AFTER_DIR SECONDS [FIRST_SEED]\n";
 
-/// Beyond about thirty years, the time of the end would not fit the clock.
+/// About thirty years: more than any run wants, and well inside what the clock can add to now.
 constexpr std::uint64_t MOST_SECONDS = 999'999'999;
 
 class Mistake : public std::runtime_error {
